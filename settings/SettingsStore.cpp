@@ -1,0 +1,62 @@
+#include "settings/SettingsStore.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace korvala {
+
+namespace {
+
+const QString kValueName = QStringLiteral("settings");
+
+QSettings openStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrik"),
+                     QStringLiteral("velmora"));
+}
+
+// The value as text whatever form the store gave it. A line typed by hand without quotes,
+// settings=1,2,7,12,0, comes back from the .conf file as a list of its fields: joining them
+// with commas gives the text as typed.
+QString asText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value.canConvert<QString>() ? value.toString() : QString();
+}
+
+} // namespace
+
+QString UserSettingsStore::read() const
+{
+    const QSettings settings = openStore();
+    if (settings.status() != QSettings::NoError)
+        return {};
+    const QString text = asText(settings.value(kValueName));
+    return text.size() > kMaxReadLength ? QString() : text;
+}
+
+void UserSettingsStore::write(const QString &record)
+{
+    QSettings settings = openStore();
+    const QVariant before = settings.value(kValueName);
+    settings.setValue(kValueName, record);
+    // setValue only fills Qt's cache: the file or registry is written by sync(), whose
+    // outcome status() reports.
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    // Qt keeps a refused change pending in its per-process cache of the file: later reads
+    // would see the refused record, and the next QSettings that syncs once the store is free
+    // again (a mere read) would write it. Take it back so the store keeps what it held.
+    if (before.isValid())
+        settings.setValue(kValueName, before);
+    else
+        settings.remove(kValueName);
+    throw SettingsWriteError();
+}
+
+} // namespace korvala
