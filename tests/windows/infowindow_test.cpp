@@ -1,0 +1,227 @@
+// The info window: its layout, the scores it shows when it comes up, and what it opens.
+#include "UrlRecorder.h"
+
+#include "windows/BuildSettings.h"
+#include "windows/ButtonPicture.h"
+#include "windows/InfoWindow.h"
+#include "windows/LabelUrl.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace korvala {
+namespace {
+
+class InfoWindowTest : public ::testing::Test
+{
+protected:
+    InfoWindowTest()
+        : window([this] {
+            ++scoreReads;
+            return scores;
+        })
+    {
+    }
+
+    QStringList scoreTexts() const
+    {
+        QStringList texts;
+        for (int game = 1; game <= 3; ++game)
+            texts.append(window.bestScoreLabel(game)->text());
+        return texts;
+    }
+
+    void openAndWait(const QString &caption = "KORVALA V1.1")
+    {
+        window.openFrom(caption);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void clickAt(QWidget *control)
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(&window, control->rect().center()));
+    }
+
+    std::array<int, 3> scores{0, 0, 0};
+    int scoreReads = 0;
+    test::UrlRecorder recorder{test::interceptedSchemes()};
+    InfoWindow window;
+};
+
+TEST_F(InfoWindowTest, IsAFixedKorvalaWindowWithoutMaximiseAtItsPlace)
+{
+    EXPECT_EQ(window.windowTitle(), "Korvala");
+    EXPECT_EQ(window.size(), QSize(304, 397));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.pos(), QPoint(553, 106));
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(InfoWindowTest, HiddenWindowHoldsItsLaidOutTexts)
+{
+    EXPECT_EQ(window.titleLabel()->text(), "     KORVALA");
+    EXPECT_EQ(window.findChild<QLabel *>("Label2")->text(),
+              QStringLiteral("by ") + QString::fromUtf8(build::Author));
+    EXPECT_EQ(window.findChild<QLabel *>("Label3")->text(),
+              QString::fromUtf8(build::GroupService) + " Group : Zendrik Software");
+    EXPECT_EQ(window.groupLink()->Url(), QString::fromUtf8(build::GroupUrl));
+    EXPECT_EQ(window.groupLink()->text(), QString::fromUtf8(build::GroupUrl));
+    EXPECT_EQ(window.webLink()->Url(), QString::fromUtf8(build::WebUrl));
+    EXPECT_EQ(window.findChild<QLabel *>("Panel1")->text(), "Zendrik");
+    EXPECT_EQ(scoreTexts(), QStringList({"0 colors", "0 colors", "0 colors"}));
+    EXPECT_EQ(scoreReads, 0);
+}
+
+TEST_F(InfoWindowTest, ControlsSitWhereTheyAreLaidOut)
+{
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } placed[] = {
+        {"Label1", {64, 88, 201, 17}},       {"Label2", {32, 120, 225, 17}},
+        {"Image1", {24, 80, 32, 32}},        {"Label3", {40, 184, 225, 17}},
+        {"LabelUrl2", {32, 216, 241, 14}},   {"SpeedButton1", {32, 248, 100, 113}},
+        {"LabelUrl3", {80, 152, 131, 18}},   {"Panel1", {24, 8, 257, 65}},
+        {"Panel2", {136, 248, 145, 113}},
+    };
+    for (const auto &p : placed) {
+        auto *control = window.findChild<QWidget *>(p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    }
+    for (int game = 1; game <= 3; ++game) {
+        QLabel *label = window.bestScoreLabel(game);
+        EXPECT_EQ(label->parentWidget()->objectName(), "Panel2");
+        EXPECT_EQ(label->pos(), QPoint(64, 8 + 24 * game));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    EXPECT_EQ(window.bestScoreLabel(0), nullptr);
+    EXPECT_EQ(window.bestScoreLabel(4), nullptr);
+}
+
+TEST_F(InfoWindowTest, LinksAndDonationButtonShowTheHandAndNothingTakesTheFocus)
+{
+    EXPECT_EQ(window.donationButton()->cursor().shape(), Qt::PointingHandCursor);
+    for (LabelUrl *link : {window.groupLink(), window.webLink()}) {
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_TRUE(link->font().underline());
+    }
+    EXPECT_TRUE(window.webLink()->font().bold());
+    for (QWidget *child : window.findChildren<QWidget *>())
+        EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+}
+
+TEST_F(InfoWindowTest, OpeningCopiesTheCaptionAndShowsTheCurrentBestScores)
+{
+    scores = {5, 1, -2};
+    openAndWait("KORVALA V1.1");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.titleLabel()->text(), "KORVALA V1.1");
+    EXPECT_EQ(scoreTexts(), QStringList({"5 colors", "1 colors", "-2 colors"}));
+    EXPECT_EQ(scoreReads, 1);
+}
+
+TEST_F(InfoWindowTest, OpeningAnOpenWindowRefreshesTheTitleButNotTheScores)
+{
+    openAndWait("first caption");
+    window.setBestScoreText(1, "9 colors");
+    scores = {20, 20, 20};
+
+    window.openFrom("second caption");
+    EXPECT_EQ(window.titleLabel()->text(), "second caption");
+    EXPECT_EQ(scoreTexts(), QStringList({"9 colors", "0 colors", "0 colors"}));
+    EXPECT_EQ(scoreReads, 1);
+}
+
+TEST_F(InfoWindowTest, ClosingOnlyHidesAndReopeningReadsTheScoresAgain)
+{
+    openAndWait();
+    QPointer<InfoWindow> alive(&window);
+    EXPECT_TRUE(window.close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(alive);
+
+    scores = {8, 14, 3};
+    openAndWait("again");
+    EXPECT_EQ(scoreReads, 2);
+    EXPECT_EQ(scoreTexts(), QStringList({"8 colors", "14 colors", "3 colors"}));
+    EXPECT_EQ(window.titleLabel()->text(), "again");
+}
+
+TEST_F(InfoWindowTest, GamesKeepTheirLabelCurrentWhileOpen)
+{
+    openAndWait();
+    QLabel *label = window.bestScoreLabel(2);
+    window.setBestScoreText(2, "31 colors");
+    EXPECT_EQ(label->text(), "31 colors");
+    // The label grows with its text instead of cutting it off.
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("31 colors"));
+
+    window.setBestScoreText(0, "x");
+    window.setBestScoreText(4, "x");
+    EXPECT_EQ(scoreTexts(), QStringList({"0 colors", "31 colors", "0 colors"}));
+}
+
+TEST(InfoWindowScoreText, IsTheNumberAndColorsWithoutSingular)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, "0 colors"}, {1, "1 colors"}, {31, "31 colors"}, {-3, "-3 colors"}, {100, "100 colors"}};
+    for (const auto &[score, text] : cases)
+        EXPECT_EQ(InfoWindow::bestScoreText(score), text);
+}
+
+TEST_F(InfoWindowTest, DonationButtonAndLinksOpenTheirAddresses)
+{
+    openAndWait();
+    clickAt(window.donationButton());
+    clickAt(window.groupLink());
+    clickAt(window.webLink());
+    EXPECT_EQ(recorder.opened(),
+              QList<QUrl>({QUrl(QString::fromUtf8(build::DonationUrl)),
+                           QUrl(QString::fromUtf8(build::GroupUrl)),
+                           QUrl(QString::fromUtf8(build::WebUrl))}));
+}
+
+TEST_F(InfoWindowTest, PicturesComeFromTheResourcesWhenPresent)
+{
+    const bool hasInfoIcon = QFile::exists(":/assets/icon-info.png");
+    EXPECT_EQ(window.windowIcon().isNull(), !hasInfoIcon);
+    const bool hasProgramIcon = QFile::exists(":/assets/icon-program.png");
+    EXPECT_EQ(window.findChild<QLabel *>("Image1")->pixmap().isNull(), !hasProgramIcon);
+    const bool hasDonation = QFile::exists(":/assets/donation.png");
+    EXPECT_EQ(window.donationButton()->icon().isNull(), !hasDonation);
+}
+
+TEST(ButtonPicture, LeavesOutExactlyThePureWhitePixels)
+{
+    QImage picture(4, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 255, 255));
+    picture.setPixel(1, 0, qRgb(255, 254, 255)); // the soft fringe stays visible
+    picture.setPixel(2, 0, qRgb(254, 204, 203));
+    picture.setPixel(3, 0, qRgb(255, 255, 255));
+    const QImage drawn = withoutPureWhite(picture).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), picture.size());
+    EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
+    EXPECT_EQ(drawn.pixel(1, 0), qRgba(255, 254, 255, 255));
+    EXPECT_EQ(drawn.pixel(2, 0), qRgba(254, 204, 203, 255));
+    EXPECT_EQ(qAlpha(drawn.pixel(3, 0)), 0);
+
+    EXPECT_TRUE(withoutPureWhite(QImage()).isNull());
+}
+
+} // namespace
+} // namespace korvala

@@ -1,0 +1,202 @@
+#include "windows/InfoWindow.h"
+
+#include "windows/BuildSettings.h"
+#include "windows/ButtonPicture.h"
+#include "windows/LabelUrl.h"
+#include "windows/OpenAddress.h"
+#include "windows/SecondaryWindow.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace korvala {
+
+namespace {
+
+// The maker's donation page, opened by the piggy-bank button.
+const char *const DonationUrl = build::DonationUrl;
+
+const QString Arial = QStringLiteral("Arial");
+
+// A plain-text label placed by hand: names from the build settings are shown as they are.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label that sizes itself to its text at the given place inside the score panel.
+QLabel *addPanelLabel(QWidget *panel, const char *name, const QString &text, const QFont &font,
+                      QPoint position)
+{
+    QLabel *label = addLabel(panel, name, text, font);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+LabelUrl *addLink(QWidget *parent, const char *name, const char *address, const QFont &font,
+                  QRect geometry)
+{
+    auto *link = new LabelUrl(parent);
+    link->setObjectName(QLatin1String(name));
+    link->setUrl(QString::fromUtf8(address));
+    QFont f = font;
+    f.setUnderline(true);
+    link->setFont(f);
+    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    link->setGeometry(geometry);
+    return link;
+}
+
+} // namespace
+
+InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
+    : QWidget(parent)
+    , bestScores_(std::move(bestScores))
+{
+    setObjectName(QStringLiteral("FormInfo"));
+    setUpSecondaryWindow(this, QSize(304, 397), QPoint(553, 106),
+                         QStringLiteral(":/assets/icon-info.png"));
+
+    // Created in the order they stack: later controls lie above earlier ones.
+    const QFont title = pixelFont(Arial, 15, true);
+    label1_ = addLabel(this, "Label1", QStringLiteral("     KORVALA"), title);
+    label1_->setGeometry(64, 88, 201, 17);
+    label1_->setAutoFillBackground(true);
+
+    QLabel *label2 = addLabel(this, "Label2", QStringLiteral("by ") + QString::fromUtf8(build::Author),
+                              title);
+    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label2->setGeometry(32, 120, 225, 17);
+
+    auto *image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1->setGeometry(24, 80, 32, 32);
+    const QImage programIcon(QStringLiteral(":/assets/icon-program.png"));
+    if (!programIcon.isNull())
+        image1->setPixmap(QPixmap::fromImage(programIcon));
+
+    QLabel *label3 = addLabel(this, "Label3",
+                              QString::fromUtf8(build::GroupService)
+                                  + QStringLiteral(" Group : Zendrik Software"),
+                              title);
+    label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label3->setGeometry(40, 184, 225, 17);
+
+    labelUrl2_ = addLink(this, "LabelUrl2", build::GroupUrl, pixelFont(Arial, 11),
+                         QRect(32, 216, 241, 14));
+    labelUrl2_->setAutoFillBackground(true);
+
+    speedButton1_ = new QToolButton(this);
+    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
+    speedButton1_->setGeometry(32, 248, 100, 113);
+    speedButton1_->setCursor(Qt::PointingHandCursor);
+    speedButton1_->setFocusPolicy(Qt::NoFocus);
+    const QPixmap donation = withoutPureWhite(QImage(QStringLiteral(":/assets/donation.png")));
+    if (!donation.isNull()) {
+        speedButton1_->setIcon(QIcon(donation));
+        speedButton1_->setIconSize(donation.size());
+    }
+    connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    labelUrl3_ = addLink(this, "LabelUrl3", build::WebUrl, title, QRect(80, 152, 131, 18));
+
+    auto *panel1 = new QLabel(QStringLiteral("Zendrik"), this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1->setLineWidth(2);
+    panel1->setAlignment(Qt::AlignCenter);
+    panel1->setFont(pixelFont(QStringLiteral("Arial Black"), 53, true, true));
+    setTextColour(panel1, QColor(128, 128, 128));
+    panel1->setAutoFillBackground(true);
+    panel1->setGeometry(24, 8, 257, 65);
+
+    auto *panel2 = new QFrame(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2->setLineWidth(2);
+    QPalette moneyGreen = panel2->palette();
+    moneyGreen.setColor(QPalette::Window, QColor(192, 220, 192));
+    panel2->setPalette(moneyGreen);
+    panel2->setAutoFillBackground(true);
+    panel2->setGeometry(136, 248, 145, 113);
+
+    const QFont heading = pixelFont(Arial, 12, true, false, true);
+    addPanelLabel(panel2, "Label4", QStringLiteral("Best scores"), heading, QPoint(32, 8));
+    addPanelLabel(panel2, "Label5", QStringLiteral("Game 1 :"), heading, QPoint(8, 32));
+    addPanelLabel(panel2, "Label6", QStringLiteral("Game 2 :"), heading, QPoint(8, 56));
+    addPanelLabel(panel2, "Label7", QStringLiteral("Game 3 :"), heading, QPoint(8, 80));
+    const QFont score = pixelFont(Arial, 12, true);
+    const char *const scoreNames[] = {"LabelBestG1", "LabelBestG2", "LabelBestG3"};
+    for (int game = 0; game < 3; ++game) {
+        QLabel *label = addPanelLabel(panel2, scoreNames[game], bestScoreText(0), score,
+                                      QPoint(64, 32 + 24 * game));
+        setTextColour(label, Qt::black);
+        labelBest_[static_cast<std::size_t>(game)] = label;
+    }
+}
+
+void InfoWindow::openFrom(const QString &mainCaption)
+{
+    label1_->setText(mainCaption);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+QLabel *InfoWindow::bestScoreLabel(int game) const
+{
+    if (game < 1 || game > 3)
+        return nullptr;
+    return labelBest_[static_cast<std::size_t>(game - 1)];
+}
+
+void InfoWindow::setBestScoreText(int game, const QString &text)
+{
+    if (QLabel *label = bestScoreLabel(game)) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+QString InfoWindow::bestScoreText(int score)
+{
+    return QString::number(score) + QStringLiteral(" colors");
+}
+
+void InfoWindow::showEvent(QShowEvent *event)
+{
+    // Spontaneous show events come from the desktop (a restore from the task bar); only the
+    // program showing a hidden window counts as opening it.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void InfoWindow::FormShow()
+{
+    if (!bestScores_)
+        return;
+    const std::array<int, 3> best = bestScores_();
+    for (int game = 1; game <= 3; ++game)
+        setBestScoreText(game, bestScoreText(best[static_cast<std::size_t>(game - 1)]));
+}
+
+void InfoWindow::SpeedButton1Click()
+{
+    openAddress(QString::fromUtf8(DonationUrl));
+}
+
+} // namespace korvala

@@ -1,0 +1,51 @@
+#include "windows/SecondaryWindow.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+namespace korvala {
+
+void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
+                          const QString &iconResource)
+{
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(QStringLiteral("Korvala"));
+    window->setFixedSize(clientSize);
+    window->move(position);
+    // Closing the main window ends the program even while this one is open.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    window->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    const QImage icon(iconResource);
+    if (!icon.isNull())
+        window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic, bool underline)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace korvala

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace korvala {
+
+// What the info and help windows share: a fixed-size top-level window with title, system menu,
+// minimise and close buttons but no maximise, the button-face background, the small window
+// font, its title-bar icon from the resources (none if the picture is missing), and no say in
+// when the program ends.
+void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
+                          const QString &iconResource);
+
+// A font of the given family at a character height in pixels.
+QFont pixelFont(const QString &family, int pixelSize, bool bold = false, bool italic = false,
+                bool underline = false);
+
+// Sets the colour a widget draws its text in.
+void setTextColour(QWidget *widget, const QColor &colour);
+
+} // namespace korvala
