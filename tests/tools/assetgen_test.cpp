@@ -1,0 +1,463 @@
+// The generated pictures and clips: the committed copies are exactly what the generator
+// draws, and the drawn shapes have the counts and colours the game relies on (the pad hit
+// test reads pure white, transparency comes from the bottom-left pixel).
+#include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/Clips.h"
+#include "tools/assetgen/Pads.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <numbers>
+
+namespace korvala::assetgen {
+namespace {
+
+constexpr QRgb WhitePx = 0xffffffffu;
+
+const std::vector<GeneratedAsset> &assets()
+{
+    static const std::vector<GeneratedAsset> all = generateAssets();
+    return all;
+}
+
+const GeneratedAsset &asset(const QString &name)
+{
+    for (const GeneratedAsset &a : assets())
+        if (a.name == name)
+            return a;
+    ADD_FAILURE() << "no asset " << name.toStdString();
+    static const GeneratedAsset none;
+    return none;
+}
+
+QImage picture(const QString &name) { return asset(name).image.convertToFormat(QImage::Format_ARGB32); }
+
+int countColour(const QImage &img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+QString letter(Colour c) { return QString(QLatin1Char("BJVR"[c - 1])); }
+QImage pad(Colour c, const char *state) { return picture(QStringLiteral("pad-%1-%2.png").arg(letter(c), QLatin1String(state))); }
+
+// ---------------------------------------------------------------- committed copies
+
+TEST(CommittedAssets, MatchTheGeneratorExactly)
+{
+    const QString sourceDir = qEnvironmentVariable("KORVALA_SOURCE_DIR");
+    ASSERT_FALSE(sourceDir.isEmpty()) << "KORVALA_SOURCE_DIR is not set";
+    const QDir dir(sourceDir + QStringLiteral("/board/assets"));
+    ASSERT_EQ(assets().size(), 25u);
+    for (const GeneratedAsset &a : assets()) {
+        SCOPED_TRACE(a.name.toStdString());
+        QFile file(dir.filePath(a.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        if (!a.isPicture()) {
+            EXPECT_EQ(stored, a.clip);
+            continue;
+        }
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(stored, "PNG"));
+        const bool icon = a.name.startsWith(QLatin1String("icon-"));
+        EXPECT_EQ(img.hasAlphaChannel(), icon);
+        ASSERT_EQ(img.size(), a.image.size());
+        const QImage::Format f = icon ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_TRUE(img.convertToFormat(f) == a.image.convertToFormat(f)) << "pixels differ";
+    }
+}
+
+TEST(CommittedAssets, GeneratorIsDeterministic)
+{
+    const std::vector<GeneratedAsset> again = generateAssets();
+    ASSERT_EQ(again.size(), assets().size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(again[i].name.toStdString());
+        EXPECT_EQ(encodeAsset(again[i]), encodeAsset(assets()[i]));
+    }
+}
+
+TEST(CommittedAssets, WritesEveryFileIntoAFolder)
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("korvala-assetgen-test-%1").arg(QCoreApplication::applicationPid()));
+    QString error;
+    ASSERT_TRUE(writeAssets(dir, &error)) << error.toStdString();
+    for (const GeneratedAsset &a : assets()) {
+        QFile file(QDir(dir).filePath(a.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << a.name.toStdString();
+        EXPECT_EQ(file.readAll(), encodeAsset(a)) << a.name.toStdString();
+    }
+    QDir(dir).removeRecursively();
+}
+
+TEST(CommittedAssets, ReportsAnUnwritableFolder)
+{
+    QString error;
+    EXPECT_FALSE(writeAssets(QStringLiteral("/proc/korvala-no-such-folder"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// ---------------------------------------------------------------- board body
+
+TEST(BoardBody, IsBlackOnWhiteWithTheStatedCounts)
+{
+    const QImage img = picture(QStringLiteral("board.png"));
+    ASSERT_EQ(img.size(), QSize(300, 450));
+    EXPECT_EQ(countColour(img, 0xff000000u), 89352);
+    EXPECT_EQ(countColour(img, WhitePx), 45648);
+    EXPECT_EQ(img.pixel(0, 449), WhitePx);
+}
+
+TEST(BoardBody, HasTheStatedOutline)
+{
+    const QImage img = picture(QStringLiteral("board.png"));
+    auto black = [&img](int x, int y) { return img.pixel(x, y) == 0xff000000u; };
+    int top = -1, left = 300, right = -1, bottom = -1;
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (black(x, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                if (y < 300) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+    EXPECT_EQ(top, 2);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 298);
+    EXPECT_EQ(bottom, 425);
+    // The handle: columns 68 to 229 below the disc, its corners rounded on rows 422 to 425.
+    EXPECT_TRUE(black(68, 400) && black(229, 400));
+    EXPECT_FALSE(black(67, 400) || black(230, 400));
+    EXPECT_TRUE(black(72, 425) && black(225, 425));
+    EXPECT_FALSE(black(71, 425) || black(226, 425));
+    // The hole around (149, 152), radius 25.
+    EXPECT_FALSE(black(149, 152) || black(149, 177) || black(124, 152));
+    EXPECT_TRUE(black(149, 178) && black(123, 152));
+}
+
+// ---------------------------------------------------------------- pads
+
+struct PadCase {
+    Colour colour;
+    int beyondOuter;
+    int insideInner;
+};
+void PrintTo(const PadCase &pc, std::ostream *os) { *os << "pad " << pc.colour; }
+
+class PadPictures : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(PadPictures, WhiteMarksExactlyThePointsOutsideThePad)
+{
+    const PadCase pc = GetParam();
+    const PadShape shape = PadShape::forColour(pc.colour);
+    EXPECT_EQ(shape.count(PadRegion::BeyondOuterArc), pc.beyondOuter);
+    EXPECT_EQ(shape.count(PadRegion::InsideInnerArc), pc.insideInner);
+    for (const char *state : {"off", "on", "out"}) {
+        SCOPED_TRACE(state);
+        const QImage img = pad(pc.colour, state);
+        ASSERT_EQ(img.size(), QSize(PadSize, PadSize));
+        EXPECT_EQ(countColour(img, WhitePx), pc.beyondOuter + pc.insideInner);
+        for (int y = 0; y < PadSize; ++y)
+            for (int x = 0; x < PadSize; ++x)
+                ASSERT_EQ(img.pixel(x, y) == WhitePx, isOutside(shape.at(x, y))) << x << "," << y;
+        EXPECT_EQ(img.pixel(0, PadSize - 1), WhitePx);
+        EXPECT_NE(img.pixel(60, 60), WhitePx);
+    }
+}
+
+TEST_P(PadPictures, OffHasFlatFillAndRaisedRims)
+{
+    const PadCase pc = GetParam();
+    const PadColours colours = padColours(pc.colour);
+    const QImage off = pad(pc.colour, "off");
+    EXPECT_EQ(countColour(off, colours.offFill), 10538);
+    // Every pad pixel is one of the three Off colours.
+    const int pixels = PadSize * PadSize - pc.beyondOuter - pc.insideInner;
+    EXPECT_EQ(countColour(off, colours.offFill) + countColour(off, colours.darkRim) + countColour(off, colours.lightRim),
+              pixels);
+}
+
+TEST_P(PadPictures, OnKeepsTheRimsAndGlowsInsideTheFill)
+{
+    const PadCase pc = GetParam();
+    const PadColours colours = padColours(pc.colour);
+    const QImage off = pad(pc.colour, "off");
+    const QImage on = pad(pc.colour, "on");
+    int lit = 0;
+    int litLeft = PadSize, litRight = -1;
+    for (int y = 0; y < PadSize; ++y) {
+        for (int x = 0; x < PadSize; ++x) {
+            const QRgb o = off.pixel(x, y);
+            const QRgb n = on.pixel(x, y);
+            if (o != colours.offFill) {
+                ASSERT_EQ(n, o) << "rim or white changed at " << x << "," << y;
+                continue;
+            }
+            // Full colour, its dark channels raised to one level k.
+            const int k = std::max({qRed(n) == 255 ? 0 : qRed(n), qGreen(n) == 255 ? 0 : qGreen(n),
+                                    qBlue(n) == 255 ? 0 : qBlue(n)});
+            auto channel = [k](int full) { return full == 0 ? k : full; };
+            ASSERT_EQ(n, qRgb(channel(qRed(colours.onFill)), channel(qGreen(colours.onFill)), channel(qBlue(colours.onFill))));
+            if (k > 0) {
+                ++lit;
+                if (y == static_cast<int>(colours.highlightCentre.y())) {
+                    litLeft = std::min(litLeft, x);
+                    litRight = std::max(litRight, x);
+                }
+            }
+        }
+    }
+    EXPECT_GT(lit, 5000);
+    const int across = litRight - litLeft + 1;
+    EXPECT_TRUE(across == 84 || across == 85) << across;
+    // At the centre the glow is the light rim's colour.
+    const QPointF c = colours.highlightCentre;
+    EXPECT_EQ(on.pixel(static_cast<int>(c.x()), static_cast<int>(c.y())), colours.lightRim);
+}
+
+TEST_P(PadPictures, OutIsAllBlack)
+{
+    const PadCase pc = GetParam();
+    const QImage out = pad(pc.colour, "out");
+    EXPECT_EQ(countColour(out, 0xff000000u) + countColour(out, WhitePx), PadSize * PadSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPads, PadPictures,
+                         ::testing::Values(PadCase{1, 3690, 189}, PadCase{2, 3691, 189}, PadCase{3, 3690, 189},
+                                           PadCase{4, 3691, 189}),
+                         [](const auto &tp) { return letter(tp.param.colour).toStdString(); });
+
+// What each pixel of an Off picture is, independent of the pad's colours.
+std::vector<int> offRoles(Colour c)
+{
+    const PadColours colours = padColours(c);
+    const std::map<QRgb, int> roles = {{WhitePx, 0}, {colours.offFill, 1}, {colours.darkRim, 2}, {colours.lightRim, 3}};
+    const QImage img = pad(c, "off");
+    std::vector<int> out;
+    for (int y = 0; y < PadSize; ++y)
+        for (int x = 0; x < PadSize; ++x)
+            out.push_back(roles.at(img.pixel(x, y)));
+    return out;
+}
+
+TEST(PadPictures, OtherPadsAreTurnsAndMirrorsOfB)
+{
+    constexpr int L = PadSize - 1;
+    const std::vector<int> b = offRoles(1);
+    struct Mirror {
+        Colour colour;
+        bool flipX, flipY;
+    };
+    for (const Mirror m : {Mirror{2, false, true}, Mirror{3, true, true}, Mirror{4, true, false}}) {
+        SCOPED_TRACE(m.colour);
+        const std::vector<int> other = offRoles(m.colour);
+        int differences = 0;
+        for (int y = 0; y < PadSize; ++y)
+            for (int x = 0; x < PadSize; ++x) {
+                const int bx = m.flipX ? L - x : x;
+                const int by = m.flipY ? L - y : y;
+                if (other[static_cast<std::size_t>(y * PadSize + x)] != b[static_cast<std::size_t>(by * PadSize + bx)]) {
+                    ++differences;
+                    EXPECT_EQ(QPoint(x, y), QPoint(0, L)) << "only the bottom-left corner may differ";
+                }
+            }
+        EXPECT_EQ(differences, m.colour == 3 ? 0 : 1);
+    }
+}
+
+TEST(PadPictures, EdgesOfThePadB)
+{
+    const QImage off = pad(1, "off");
+    const PadColours colours = padColours(1);
+    // Along the diagonal outwards: the last light-rim pixel, then white.
+    int x = 60;
+    while (off.pixel(x + 1, 122 - (x + 1)) != WhitePx)
+        ++x;
+    EXPECT_EQ(off.pixel(x, 122 - x), colours.lightRim);
+    // The inner corner is cut off; the dark rim follows the straight edges and inner arc.
+    EXPECT_EQ(off.pixel(0, 122), WhitePx);
+    EXPECT_EQ(off.pixel(0, 60), colours.darkRim);
+    EXPECT_EQ(off.pixel(60, 122), colours.darkRim);
+    EXPECT_EQ(off.pixel(2, 60), colours.offFill);
+    // At the outer ends of the straight edges the light rim wins.
+    EXPECT_EQ(off.pixel(0, 0), colours.lightRim);
+    EXPECT_EQ(off.pixel(122, 122), colours.lightRim);
+}
+
+// ---------------------------------------------------------------- faces, glyphs, icons
+
+TEST(Faces, DiscOnWhite)
+{
+    struct FaceCase {
+        const char *name;
+        QRgb fill;
+    };
+    for (const FaceCase fc : {FaceCase{"face-neutral.png", qRgb(221, 221, 219)}, FaceCase{"face-happy.png", qRgb(255, 255, 0)},
+                              FaceCase{"face-sad.png", qRgb(255, 72, 72)}}) {
+        SCOPED_TRACE(fc.name);
+        const QImage img = picture(QLatin1String(fc.name));
+        ASSERT_EQ(img.size(), QSize(34, 34));
+        EXPECT_EQ(countColour(img, WhitePx), 345);
+        EXPECT_EQ(img.pixel(0, 33), WhitePx);
+        EXPECT_EQ(img.pixel(16, 6), fc.fill);
+        // The disc covers pixels 1 to 32 in both directions.
+        EXPECT_NE(img.pixel(1, 16), WhitePx);
+        EXPECT_NE(img.pixel(32, 16), WhitePx);
+        EXPECT_NE(img.pixel(16, 1), WhitePx);
+        EXPECT_NE(img.pixel(16, 32), WhitePx);
+        // Eyes: 4 x 7 ovals, two pixels wide at top and bottom.
+        for (int left : {11, 19}) {
+            EXPECT_EQ(img.pixel(left, 9), fc.fill);
+            EXPECT_NE(img.pixel(left + 1, 9), fc.fill);
+            EXPECT_NE(img.pixel(left, 12), fc.fill);
+            EXPECT_NE(img.pixel(left + 3, 12), fc.fill);
+            EXPECT_EQ(img.pixel(left + 4, 12), fc.fill);
+        }
+    }
+}
+
+TEST(StartGlyphs, FourFramedSquares)
+{
+    const QImage img = picture(QStringLiteral("start-glyphs.png"));
+    ASSERT_EQ(img.size(), QSize(68, 17));
+    const QRgb colours[4] = {qRgb(192, 192, 192), qRgb(192, 192, 192), qRgb(255, 0, 0), qRgb(255, 0, 0)};
+    for (int i = 0; i < 4; ++i)
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 17; ++x) {
+                const bool frame = x == 0 || y == 0 || x == 16 || y == 16;
+                ASSERT_EQ(img.pixel(i * 17 + x, y), frame ? WhitePx : colours[i]) << i << ": " << x << "," << y;
+            }
+}
+
+TEST(Icons, MaskedAndOpaqueOnly)
+{
+    struct IconCase {
+        const char *name;
+        QPoint probe;
+        QRgb colour;
+    };
+    for (const IconCase ic : {IconCase{"icon-program.png", {8, 8}, qRgb(255, 0, 0)}, IconCase{"icon-program.png", {23, 8}, qRgb(0, 0, 255)},
+                              IconCase{"icon-program.png", {8, 23}, qRgb(0, 255, 0)}, IconCase{"icon-program.png", {23, 23}, qRgb(255, 255, 0)},
+                              IconCase{"icon-program.png", {15, 15}, qRgb(255, 255, 255)}, IconCase{"icon-info.png", {15, 18}, qRgb(0, 0, 255)},
+                              IconCase{"icon-info.png", {5, 16}, qRgb(0, 255, 0)}, IconCase{"icon-help.png", {4, 16}, qRgb(0, 255, 255)}}) {
+        SCOPED_TRACE(ic.name);
+        const QImage img = asset(QLatin1String(ic.name)).image;
+        ASSERT_EQ(img.size(), QSize(32, 32));
+        EXPECT_EQ(img.pixel(ic.probe), ic.colour);
+        EXPECT_EQ(qAlpha(img.pixel(0, 31)), 0);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_TRUE(qAlpha(img.pixel(x, y)) == 0 || qAlpha(img.pixel(x, y)) == 255);
+    }
+}
+
+TEST(Icons, HelpQuestionMarkIsYellowOutlinedInBlack)
+{
+    const QImage img = asset(QStringLiteral("icon-help.png")).image;
+    int top = 32, bottom = -1, left = 32, right = -1, yellow = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (p == qRgb(255, 255, 0))
+                ++yellow;
+            if (p == qRgb(255, 255, 0) || p == qRgb(0, 0, 0)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_GT(yellow, 60);
+    EXPECT_EQ(top, 3);
+    EXPECT_EQ(bottom, 28);
+    EXPECT_NEAR(right - left + 1, 17, 1);
+}
+
+TEST(Donation, PiggyBankOnWhiteWithSoftEdges)
+{
+    const QImage img = picture(QStringLiteral("donation.png"));
+    ASSERT_EQ(img.size(), QSize(101, 100));
+    EXPECT_EQ(img.pixel(0, 99), WhitePx);
+    EXPECT_GT(countColour(img, qRgb(254, 204, 203)), 1000);
+    EXPECT_GT(countColour(img, qRgb(128, 0, 0)), 60);
+    int nearWhite = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            nearWhite += p != WhitePx && qRed(p) >= 230 && qGreen(p) >= 230 && qBlue(p) >= 230 ? 1 : 0;
+        }
+    EXPECT_GT(nearWhite, 20);
+}
+
+// ---------------------------------------------------------------- clips
+
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+class Clips : public ::testing::TestWithParam<std::pair<Colour, int>> {};
+
+TEST_P(Clips, HeaderIsEightBitMonoPcm)
+{
+    const QByteArray wav = asset(QStringLiteral("son%1.wav").arg(letter(GetParam().first))).clip;
+    ASSERT_EQ(wav.size(), 8377);
+    EXPECT_EQ(wav.mid(0, 4), "RIFF");
+    EXPECT_EQ(u32(wav, 4), 8369u);
+    EXPECT_EQ(wav.mid(8, 4), "WAVE");
+    EXPECT_EQ(wav.mid(12, 4), "fmt ");
+    EXPECT_EQ(u32(wav, 16), 16u);
+    EXPECT_EQ(u16(wav, 20), 1u);
+    EXPECT_EQ(u16(wav, 22), 1u);
+    EXPECT_EQ(u32(wav, 24), 11025u);
+    EXPECT_EQ(u32(wav, 28), 11025u);
+    EXPECT_EQ(u16(wav, 32), 1u);
+    EXPECT_EQ(u16(wav, 34), 8u);
+    EXPECT_EQ(wav.mid(36, 4), "data");
+    EXPECT_EQ(u32(wav, 40), 8333u);
+}
+
+TEST_P(Clips, SamplesFollowTheToneRule)
+{
+    const int f = GetParam().second;
+    const QByteArray wav = asset(QStringLiteral("son%1.wav").arg(letter(GetParam().first))).clip;
+    ASSERT_EQ(wav.size(), 8377);
+    int low = 255, high = 0;
+    for (int i = 0; i < 8333; ++i) {
+        const int s = static_cast<unsigned char>(wav[44 + i]);
+        if (i >= 4165) {
+            ASSERT_EQ(s, 128) << i;
+            continue;
+        }
+        const double e = i < 24 ? i / 24.0 : i < 4115 ? 1.0 : (4165 - i) / 50.0;
+        const double phi = 2 * std::numbers::pi * f * i / 11025.0;
+        const double w = 19.42 * std::sin(phi) + 50.48 * std::sin(2 * phi) + 20.68 * std::sin(3 * phi);
+        ASSERT_LE(std::abs(s - (128 + std::floor(e * w))), 2) << i;
+        low = std::min(low, s);
+        high = std::max(high, s);
+    }
+    EXPECT_EQ(static_cast<unsigned char>(wav[44]), 128);
+    EXPECT_GE(low, 47);
+    EXPECT_LE(high, 208);
+    EXPECT_LE(low, 50);
+    EXPECT_GE(high, 205);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTones, Clips,
+                         ::testing::Values(std::pair<Colour, int>{1, 550}, std::pair<Colour, int>{2, 670},
+                                           std::pair<Colour, int>{3, 800}, std::pair<Colour, int>{4, 880}),
+                         [](const auto &tp) { return letter(tp.param.first).toStdString(); });
+
+} // namespace
+} // namespace korvala::assetgen

@@ -1,0 +1,77 @@
+#include "tools/assetgen/AssetSet.h"
+
+#include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Clips.h"
+#include "tools/assetgen/Donation.h"
+#include "tools/assetgen/Faces.h"
+#include "tools/assetgen/Icons.h"
+#include "tools/assetgen/Pads.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace korvala::assetgen {
+
+std::vector<GeneratedAsset> generateAssets()
+{
+    std::vector<GeneratedAsset> out;
+    auto picture = [&out](const QString &name, QImage img) { out.push_back({name, std::move(img), {}}); };
+
+    picture(QStringLiteral("board.png"), drawBoard());
+    const char letters[] = {'B', 'J', 'V', 'R'};
+    for (Colour c = 1; c <= 4; ++c) {
+        const QString stem = QStringLiteral("pad-%1-").arg(QLatin1Char(letters[c - 1]));
+        picture(stem + QStringLiteral("off.png"), drawPad(c, PadPicture::Off));
+        picture(stem + QStringLiteral("on.png"), drawPad(c, PadPicture::On));
+        picture(stem + QStringLiteral("out.png"), drawPad(c, PadPicture::Out));
+    }
+    picture(QStringLiteral("face-neutral.png"), drawFace(Face::Neutral));
+    picture(QStringLiteral("face-happy.png"), drawFace(Face::Happy));
+    picture(QStringLiteral("face-sad.png"), drawFace(Face::Sad));
+    picture(QStringLiteral("start-glyphs.png"), drawStartGlyphs());
+    picture(QStringLiteral("icon-program.png"), drawProgramIcon());
+    picture(QStringLiteral("icon-info.png"), drawInfoIcon());
+    picture(QStringLiteral("icon-help.png"), drawHelpIcon());
+    picture(QStringLiteral("donation.png"), drawDonation());
+    for (Colour c = 1; c <= 4; ++c)
+        out.push_back({QStringLiteral("son%1.wav").arg(QLatin1Char(letters[c - 1])), {}, synthesiseClip(c)});
+    return out;
+}
+
+QByteArray encodeAsset(const GeneratedAsset &asset)
+{
+    if (!asset.isPicture())
+        return asset.clip;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0);       // slowest, smallest; lossless either way
+    writer.write(asset.image);
+    return bytes;
+}
+
+bool writeAssets(const QString &dir, QString *error)
+{
+    if (!QDir().mkpath(dir)) {
+        if (error)
+            *error = QStringLiteral("cannot create %1").arg(dir);
+        return false;
+    }
+    for (const GeneratedAsset &asset : generateAssets()) {
+        const QByteArray bytes = encodeAsset(asset);
+        QSaveFile file(QDir(dir).filePath(asset.name));
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.commit()) {
+            if (error)
+                *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace korvala::assetgen

@@ -1,0 +1,127 @@
+#include "tools/assetgen/Donation.h"
+
+#include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvala::assetgen {
+namespace {
+
+struct Colour3 {
+    double r, g, b;
+};
+
+constexpr Colour3 Paper = {255, 255, 255};
+constexpr Colour3 Ink = {0, 0, 0};
+constexpr Colour3 Pink = {254, 204, 203};
+constexpr Colour3 DarkRed = {128, 0, 0};
+constexpr Colour3 Gold = {236, 184, 24};
+constexpr Colour3 DeepGold = {178, 124, 0};
+constexpr Colour3 Ray = {255, 255, 0};
+
+constexpr double Line = 1.4; // outline width
+
+// The pig's outline: body, snout, ears and legs as one silhouette.
+double pigSilhouette(QPointF p)
+{
+    const double body = sdEllipse(p, {56, 61}, 34, 24);
+    const double snout = sdEllipse(p, {20, 63}, 7, 10);
+    const double farEar = sdCapsule(p, {42, 42}, {44, 35}, 4.5);
+    const double nearEar = sdCapsule(p, {35, 45}, {32, 36}, 5);
+    const double legs = std::min({sdCapsule(p, {34, 78}, {34, 91}, 5), sdCapsule(p, {48, 80}, {48, 92}, 5),
+                                  sdCapsule(p, {68, 80}, {68, 92}, 5), sdCapsule(p, {81, 78}, {81, 91}, 5)});
+    return std::min({body, snout, farEar, nearEar, legs});
+}
+
+// Colour of the scene at point p, in picture coordinates.
+Colour3 sceneAt(QPointF p)
+{
+    // Coin above the slot, with short rays around its upper side.
+    const QPointF coin(62, 20);
+    const double coinD = sdCircle(p, coin, 10);
+    if (coinD <= 0) {
+        if (coinD > -Line)
+            return DeepGold;
+        if (std::abs(sdCircle(p, coin, 6.5)) < 0.6)
+            return DeepGold;
+        return Gold;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double a = (180 + 30 * i) * std::numbers::pi / 180; // the upper half, y down
+        const QPointF dir(std::cos(a), std::sin(a));
+        if (sdCapsule(p, coin + dir * 13, coin + dir * 17, 1.0) <= 0)
+            return Ray;
+    }
+
+    // Curly tail on the rump.
+    const QPointF tail(94, 52);
+    const double tailAngle = std::atan2(p.y() - tail.y(), p.x() - tail.x());
+    if (std::abs(sdCircle(p, tail, 3.5)) < Line / 2 && tailAngle > -2.4)
+        return Ink;
+
+    const double pig = pigSilhouette(p);
+    if (pig > 0)
+        return Paper;
+    if (pig > -Line)
+        return Ink;
+
+    // Slot on the back.
+    if (sdRoundBox(p, {62, 41.5}, {9, 1.6}, 1.2) <= 0)
+        return Ink;
+    // Snout rim, nostrils and eye.
+    if (std::abs(sdEllipse(p, {20, 63}, 7, 10)) < Line / 2)
+        return Ink;
+    if (sdEllipse(p, {18, 59}, 1.3, 2) <= 0 || sdEllipse(p, {18, 67}, 1.3, 2) <= 0)
+        return Ink;
+    if (sdCircle(p, {33, 53}, 2.2) <= 0)
+        return Ink;
+    // The far ear's inner line, where it meets the head.
+    if (std::abs(sdCapsule(p, {42, 42}, {44, 35}, 4.5)) < Line / 2 && p.y() < 40)
+        return Ink;
+
+    // A large question mark on the flank.
+    if (sdQuestionMark(p, {61, 47}, 1.3) <= 0)
+        return DarkRed;
+    return Pink;
+}
+
+} // namespace
+
+QImage drawDonation()
+{
+    // Each pixel averages a 4 x 4 grid of samples, which softens every edge; a pixel any
+    // part of the drawing touches is kept off pure white so that it stays visible.
+    constexpr int Grid = 4;
+    QImage img = whiteImage(DonationWidth, DonationHeight);
+    for (int y = 0; y < DonationHeight; ++y) {
+        for (int x = 0; x < DonationWidth; ++x) {
+            Colour3 sum{0, 0, 0};
+            bool touched = false;
+            for (int sy = 0; sy < Grid; ++sy) {
+                for (int sx = 0; sx < Grid; ++sx) {
+                    const QPointF p(x - 0.5 + (sx + 0.5) / Grid, y - 0.5 + (sy + 0.5) / Grid);
+                    const Colour3 c = sceneAt(p);
+                    touched = touched || c.r != Paper.r || c.g != Paper.g || c.b != Paper.b;
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                }
+            }
+            if (!touched)
+                continue;
+            constexpr double N = Grid * Grid;
+            int r = static_cast<int>(std::lround(sum.r / N));
+            int g = static_cast<int>(std::lround(sum.g / N));
+            int b = static_cast<int>(std::lround(sum.b / N));
+            if (r == 255 && g == 255 && b == 255)
+                b = 254;
+            img.setPixel(x, y, rgb(r, g, b));
+        }
+    }
+    return img;
+}
+
+} // namespace korvala::assetgen
