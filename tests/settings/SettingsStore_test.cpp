@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ostream>
+
 namespace korvala::test {
 namespace {
 
@@ -25,6 +27,8 @@ struct HandTyped {
     const char *file;
     const char *text;
 };
+
+void PrintTo(const HandTyped &h, std::ostream *os) { *os << '"' << h.file << '"'; }
 
 class HandTypedTest : public ConfigFolderTest, public ::testing::WithParamInterface<HandTyped> {};
 
