@@ -128,6 +128,11 @@ struct Gesture
     bool opens;
 };
 
+void PrintTo(const Gesture &gesture, std::ostream *os)
+{
+    *os << gesture.name;
+}
+
 class LabelUrlGestureTest : public LabelUrlTest, public ::testing::WithParamInterface<Gesture>
 {
 };
