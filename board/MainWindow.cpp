@@ -1,0 +1,339 @@
+#include "board/MainWindow.h"
+
+#include "board/GroupedToggleButton.h"
+#include "board/PictureControl.h"
+#include "board/Pictures.h"
+#include "board/ResponseTimer.h"
+#include "board/ToggleGroup.h"
+#include "board/TonePlayer.h"
+#include "board/Wait.h"
+#include "settings/SettingsRecord.h"
+#include "settings/SettingsStore.h"
+#include "windows/HelpWindow.h"
+#include "windows/InfoWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <chrono>
+
+namespace korvala {
+
+namespace {
+
+constexpr QSize kClientSize{344, 474};
+constexpr QPoint kPosition{199, 107};
+
+// Pad controls by colour code: left, top of the 125 x 125 control.
+constexpr std::array<QPoint, 5> kPadAt{QPoint{}, {173, 30}, {173, 167}, {36, 167}, {36, 30}};
+
+std::optional<MouseButton> padButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return std::nullopt; // the pads know only these three buttons
+    }
+}
+
+std::unique_ptr<TonePlayer> makeTonePlayer()
+{
+    const Pictures &pic = Pictures::instance();
+    return std::make_unique<TonePlayer>(
+        std::array<QByteArray, 4>{pic.clipSamples(1), pic.clipSamples(2), pic.clipSamples(3), pic.clipSamples(4)});
+}
+
+std::size_t at(PadPicture p) { return static_cast<std::size_t>(p); }
+std::size_t at(Face f) { return static_cast<std::size_t>(f); }
+std::size_t at(Selector s) { return static_cast<std::size_t>(s); }
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<TonePlayer> tones)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      store_(store ? std::move(store) : std::make_unique<UserSettingsStore>()),
+      tones_(tones ? std::move(tones) : makeTonePlayer())
+{
+    setObjectName("Form1");
+    setWindowTitle("KORVALA V1.1");
+    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::instance().iconProgram())));
+    setFixedSize(kClientSize);
+    setGeometry(QRect(kPosition, kClientSize));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    setFont(font);
+
+    buildControls();
+    FormCreate();
+
+    // The secondary windows come after the main window, hidden until their icon is clicked.
+    FormInfo = new InfoWindow([this] {
+        const GameState &s = engine_.state();
+        return std::array<int, 3>{s.BestG1, s.BestG2, s.BestG3};
+    });
+    Formhelp = new HelpWindow();
+}
+
+MainWindow::~MainWindow()
+{
+    delete FormInfo;
+    delete Formhelp;
+}
+
+PictureControl *MainWindow::addPicture(const char *name, QRect geometry, const QImage &picture, bool shown)
+{
+    auto *p = new PictureControl(this);
+    p->setObjectName(name);
+    p->setGeometry(geometry);
+    p->setPicture(picture);
+    p->setVisible(shown);
+    return p;
+}
+
+QLabel *MainWindow::addLabel(const char *name, QPoint pos, const QString &caption, bool board)
+{
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(name);
+    l->move(pos);
+    if (board) { // white on the black handle
+        QFont f("Arial");
+        f.setPointSize(8);
+        f.setBold(true);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+    }
+    l->setAutoFillBackground(true);
+    l->adjustSize();
+    return l;
+}
+
+GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
+                                             ToggleGroup *group, bool down)
+{
+    auto *b = new GroupedToggleButton(caption, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    group->addButton(b);
+    b->setDown(down);
+    selectors_[at(s)] = b;
+    connect(b, &GroupedToggleButton::clicked, this, [this, s] { engine_.clickByCode(s); });
+    return b;
+}
+
+void MainWindow::buildControls()
+{
+    const Pictures &pic = Pictures::instance();
+    auto pad = [&](Colour c, PadPicture p, const char *name, bool shown) {
+        pads_[static_cast<std::size_t>(c)][at(p)] =
+            addPicture(name, QRect(kPadAt[static_cast<std::size_t>(c)], QSize(125, 125)),
+                       p == PadPicture::Off ? pic.padOff(c) : p == PadPicture::On ? pic.padOn(c) : pic.padOut(c), shown);
+    };
+    auto face = [&](Face f, const char *name, bool shown) {
+        faces_[at(f)] = addPicture(name, QRect(149, 143, 34, 34), pic.face(f), shown);
+        faces_[at(f)]->setProportional(true);
+    };
+
+    // Created bottom to top: later controls lie above earlier ones and take the pointer.
+    ImageFond = addPicture("ImageFond", QRect(16, 8, 305, 441), pic.board(), true);
+    pad(2, PadPicture::Out, "ImageJOUT", false);
+    pad(2, PadPicture::Off, "ImageJoff", true);
+    pad(2, PadPicture::On, "ImageJOn", false);
+    pad(3, PadPicture::Out, "ImageVOUT", false);
+    pad(1, PadPicture::Out, "ImageBOUT", false);
+    pad(4, PadPicture::Out, "ImageROUT", false);
+    face(Face::Sad, "ImageVisageHo", false);
+    pad(1, PadPicture::Off, "ImageBOff", true);
+    pad(4, PadPicture::Off, "ImageROff", true);
+    pad(3, PadPicture::Off, "ImageVOff", true);
+    pad(1, PadPicture::On, "ImageBOn", false);
+    pad(3, PadPicture::On, "ImageVOn", false);
+    pad(4, PadPicture::On, "ImageROn", false);
+    face(Face::Neutral, "ImageVisage", true);
+    face(Face::Happy, "ImageVisageHa", false);
+
+    auto *startGroup = new ToggleGroup(this);
+    auto *levelGroup = new ToggleGroup(this);
+    auto *gameGroup = new ToggleGroup(this);
+    Label1 = addLabel("Label1", {148, 312}, "START", true);
+    addSelector(Selector::Start, "SpeedbuttonStart", QRect(156, 328, 21, 21), QString(), startGroup, false)
+        ->setGlyphStrip(pic.startGlyphs());
+    Label2 = addLabel("Label2", {192, 360}, "LEVEL", true);
+    addSelector(Selector::L1, "SpeedButtonL1", QRect(176, 376, 16, 16), "1", levelGroup, true);
+    addSelector(Selector::L2, "SpeedButtonL2", QRect(192, 376, 16, 16), "2", levelGroup, false);
+    addSelector(Selector::L3, "SpeedButtonL3", QRect(208, 376, 16, 16), "3", levelGroup, false);
+    addSelector(Selector::L4, "SpeedButtonL4", QRect(224, 376, 16, 16), "4", levelGroup, false);
+    Image1 = addPicture("Image1", QRect(277, 392, 32, 32), pic.iconInfo(), true);
+    Image1->setToolTip("info");
+    Label3 = addLabel("Label3", {104, 360}, "GAME", true);
+    addSelector(Selector::G1, "SpeedButtonG1", QRect(96, 376, 16, 16), "1", gameGroup, true);
+    addSelector(Selector::G2, "SpeedButtonG2", QRect(112, 376, 16, 16), "2", gameGroup, false);
+    addSelector(Selector::G3, "SpeedButtonG3", QRect(128, 376, 16, 16), "3", gameGroup, false);
+    Imagehelp = addPicture("Imagehelp", QRect(29, 392, 32, 32), pic.iconHelp(), true);
+    Imagehelp->setToolTip("info");
+    Label4 = addLabel("Label4", {8, 442}, QString(), false);
+    Label4->hide();
+    Label5 = addLabel("Label5", {8, 456}, QString(), false);
+    Label5->hide();
+
+    for (Colour c = 1; c <= 4; ++c)
+        connectPad(c);
+    connect(Image1, &PictureControl::clicked, this, &MainWindow::Image1Click);
+    connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
+
+    TimerReponse = new ResponseTimer(this);
+    TimerReponse->setInterval(5000);
+    connect(TimerReponse, &ResponseTimer::timeout, this, [this] { engine_.TimerReponseTimer(); });
+
+    // The one menu item is never shown; its shortcut still answers while the window is active.
+    menutest = new QAction("test", this);
+    menutest->setObjectName("menutest");
+    menutest->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    menutest->setShortcutContext(Qt::WindowShortcut);
+    addAction(menutest);
+    connect(menutest, &QAction::triggered, this, &MainWindow::menutestClick);
+}
+
+void MainWindow::connectPad(Colour c)
+{
+    PictureControl *off = pads_[static_cast<std::size_t>(c)][at(PadPicture::Off)];
+    connect(off, &PictureControl::pressed, this, [this, c](Qt::MouseButton b, QPoint p) {
+        if (auto button = padButton(b))
+            engine_.PressPad(c, *button, p.x(), p.y(), PressSource::Player);
+    });
+    connect(off, &PictureControl::released, this, [this, c](Qt::MouseButton b, QPoint) {
+        if (auto button = padButton(b))
+            engine_.ReleasePad(c, *button);
+    });
+}
+
+// ---- window events ----------------------------------------------------------------------
+
+void MainWindow::FormCreate()
+{
+    // Qt composes every widget off screen and copies the window in one step, so the board
+    // never flickers while pictures are switched; nothing more to switch on here.
+}
+
+bool MainWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void MainWindow::FormActivate() { loadSettings(engine_, *store_); }
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    FormClose();
+    closing_ = true;
+    // Routines still running inside a wait unwind at once; the secondary windows go too.
+    abandonWaits();
+    if (TimerReponse)
+        TimerReponse->setEnabled(false);
+    FormInfo->hide();
+    Formhelp->hide();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::FormClose()
+{
+    try {
+        saveSettings(engine_, *store_);
+    } catch (const SettingsWriteError &error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()) + ".");
+    }
+}
+
+void MainWindow::Image1Click() { FormInfo->openFrom(windowTitle()); }
+
+void MainWindow::ImagehelpClick() { Formhelp->open(); }
+
+void MainWindow::menutestClick()
+{
+    Label4->show();
+    Label5->show();
+}
+
+// ---- the engine's board -------------------------------------------------------------------
+
+PictureControl *MainWindow::padPicture(Colour c, PadPicture p) const
+{
+    return isPadColour(c) ? pads_[static_cast<std::size_t>(c)][at(p)] : nullptr;
+}
+
+PictureControl *MainWindow::facePicture(Face f) const { return faces_[at(f)]; }
+GroupedToggleButton *MainWindow::selector(Selector s) const { return selectors_[at(s)]; }
+QLabel *MainWindow::label(TextLabel l) const { return l == TextLabel::Sequence ? Label4 : Label5; }
+
+void MainWindow::setPadPictureVisible(Colour c, PadPicture p, bool visible)
+{
+    if (PictureControl *pic = padPicture(c, p))
+        pic->setVisible(visible);
+}
+
+bool MainWindow::padPictureVisible(Colour c, PadPicture p) const
+{
+    const PictureControl *pic = padPicture(c, p);
+    return pic && !pic->isHidden();
+}
+
+void MainWindow::setFacePictureVisible(Face f, bool visible) { faces_[at(f)]->setVisible(visible); }
+bool MainWindow::facePictureVisible(Face f) const { return !faces_[at(f)]->isHidden(); }
+
+bool MainWindow::offPictureIsWhiteAt(Colour c, int x, int y) const
+{
+    const PictureControl *off = padPicture(c, PadPicture::Off);
+    const std::optional<QRgb> px = off ? off->pixel(x, y) : std::nullopt;
+    return px && (*px & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
+void MainWindow::playTone(Colour c) { tones_->play(c); }
+
+bool MainWindow::isDown(Selector s) const { return selectors_[at(s)]->isDown(); }
+void MainWindow::setDown(Selector s, bool down) { selectors_[at(s)]->setDown(down); }
+void MainWindow::setSelectorEnabled(Selector s, bool enabled) { selectors_[at(s)]->setEnabled(enabled); }
+
+void MainWindow::setResponseTimerEnabled(bool enabled) { TimerReponse->setEnabled(enabled); }
+bool MainWindow::responseTimerEnabled() const { return TimerReponse->isEnabled(); }
+
+void MainWindow::setLabelText(TextLabel l, const std::string &text)
+{
+    QLabel *target = label(l);
+    target->setText(QString::fromStdString(text));
+    target->adjustSize();
+}
+
+void MainWindow::setBestScoreText(int game, const std::string &text)
+{
+    FormInfo->setBestScoreText(game, QString::fromStdString(text));
+}
+
+void MainWindow::wait(int ms) { Wait(ms); }
+void MainWindow::pauseWithoutEvents(int ms) { korvala::pauseWithoutEvents(ms); }
+
+std::uint64_t MainWindow::seedFromClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+bool MainWindow::closing() const { return closing_ || waitsAbandoned(); }
+
+} // namespace korvala

@@ -1,0 +1,106 @@
+#pragma once
+// The main window: the board with its pads, face, START, the GAME and LEVEL selectors, the
+// info and help icons and the hidden diagnostics. It is the engine's board and routes every
+// control event to the engine's handlers.
+
+#include "game/Board.h"
+#include "game/Engine.h"
+#include "board/TonePlayer.h"
+#include "settings/SettingsStore.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+
+namespace korvala {
+
+class GroupedToggleButton;
+class HelpWindow;
+class InfoWindow;
+class PictureControl;
+class ResponseTimer;
+class ToggleGroup;
+
+class MainWindow : public QWidget, public Board {
+    Q_OBJECT
+public:
+    // The settings store and the tone player may be given for tests; by default the
+    // per-user store and the sound output are used.
+    explicit MainWindow(std::unique_ptr<SettingsStore> store = {}, std::unique_ptr<TonePlayer> tones = {});
+    ~MainWindow() override;
+
+    Engine &engine() { return engine_; }
+    InfoWindow *infoWindow() const { return FormInfo; }
+    HelpWindow *helpWindow() const { return Formhelp; }
+    PictureControl *padPicture(Colour c, PadPicture p) const;
+    PictureControl *facePicture(Face f) const;
+    GroupedToggleButton *selector(Selector s) const;
+    QLabel *label(TextLabel l) const;
+    ResponseTimer *responseTimer() const { return TimerReponse; }
+    QAction *testAction() const { return menutest; }
+
+    // Board
+    void setPadPictureVisible(Colour c, PadPicture p, bool visible) override;
+    bool padPictureVisible(Colour c, PadPicture p) const override;
+    void setFacePictureVisible(Face f, bool visible) override;
+    bool facePictureVisible(Face f) const override;
+    bool offPictureIsWhiteAt(Colour c, int x, int y) const override;
+    void playTone(Colour c) override;
+    bool isDown(Selector s) const override;
+    void setDown(Selector s, bool down) override;
+    void setSelectorEnabled(Selector s, bool enabled) override;
+    void setResponseTimerEnabled(bool enabled) override;
+    bool responseTimerEnabled() const override;
+    void setLabelText(TextLabel l, const std::string &text) override;
+    void setBestScoreText(int game, const std::string &text) override;
+    void wait(int ms) override;
+    void pauseWithoutEvents(int ms) override;
+    std::uint64_t seedFromClock() override;
+    bool closing() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void Image1Click();
+    void ImagehelpClick();
+    void menutestClick();
+    void buildControls();
+    PictureControl *addPicture(const char *name, QRect geometry, const QImage &picture, bool shown);
+    QLabel *addLabel(const char *name, QPoint at, const QString &caption, bool board);
+    GroupedToggleButton *addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
+                                     ToggleGroup *group, bool down);
+    void connectPad(Colour c);
+
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TonePlayer> tones_;
+    Engine engine_{*this};
+    bool closing_ = false;
+
+    // Controls, named as laid out; each pad's pictures by colour code (1 B, 2 J, 3 V, 4 R).
+    PictureControl *ImageFond = nullptr;
+    std::array<std::array<PictureControl *, 3>, 5> pads_{};
+    std::array<PictureControl *, 3> faces_{};
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    std::array<GroupedToggleButton *, 8> selectors_{};
+    PictureControl *Image1 = nullptr;
+    PictureControl *Imagehelp = nullptr;
+    ResponseTimer *TimerReponse = nullptr;
+    QAction *menutest = nullptr;
+    InfoWindow *FormInfo = nullptr;
+    HelpWindow *Formhelp = nullptr;
+};
+
+} // namespace korvala
