@@ -1,0 +1,89 @@
+#include "board/PictureControl.h"
+
+#include "board/PointerCapture.h"
+#include "board/TransparentPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace korvala {
+
+PictureControl::PictureControl(QWidget *parent)
+    : QWidget(parent)
+{
+    PointerCapture::install();
+}
+
+void PictureControl::setPicture(const QImage &picture)
+{
+    m_source = picture;
+    m_drawable = drawablePixmap(picture);
+    update();
+}
+
+void PictureControl::setProportional(bool proportional)
+{
+    if (m_proportional == proportional)
+        return;
+    m_proportional = proportional;
+    update();
+}
+
+std::optional<QRgb> PictureControl::pixel(int x, int y) const
+{
+    if (!m_source.valid(x, y))
+        return std::nullopt;
+    return m_source.pixel(x, y);
+}
+
+QSize PictureControl::sizeHint() const
+{
+    return m_source.isNull() ? QWidget::sizeHint() : m_source.size();
+}
+
+void PictureControl::paintEvent(QPaintEvent *)
+{
+    if (m_drawable.isNull())
+        return;
+    QPainter painter(this);
+    const QSize own = m_drawable.size();
+    const bool tooLarge = own.width() > width() || own.height() > height();
+    if (m_proportional && tooLarge) {
+        const QSize fitted = own.scaled(size(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(0, 0), fitted), m_drawable);
+    } else {
+        // Unscaled from the top-left corner; the widget's own clip cuts what overhangs.
+        painter.drawPixmap(0, 0, m_drawable);
+    }
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_leftPressedInside = rect().contains(point);
+    emit pressed(event->button(), point);
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    handleRelease(event->button(), event->position().toPoint());
+}
+
+void PictureControl::handleRelease(Qt::MouseButton button, QPoint point)
+{
+    const bool wasClick = button == Qt::LeftButton && m_leftPressedInside && isVisible() && isEnabled()
+        && rect().contains(point);
+    if (button == Qt::LeftButton)
+        m_leftPressedInside = false;
+    const QPointer<PictureControl> self(this);
+    emit released(button, point);
+    if (wasClick && self)
+        emit clicked();
+}
+
+} // namespace korvala
