@@ -3,6 +3,7 @@
 #include "board/GroupedToggleButton.h"
 #include "board/PictureControl.h"
 #include "board/Pictures.h"
+#include "board/PointerCapture.h"
 #include "board/ResponseTimer.h"
 #include "board/ToggleGroup.h"
 #include "board/TonePlayer.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     font.setPointSize(8);
     setFont(font);
 
+    // A press on a pad keeps the pointer until its release, wherever that happens.
+    PointerCapture::install();
     buildControls();
     FormCreate();
 

@@ -2,7 +2,6 @@
 // hidden) and runs the event loop until the main window closes.
 
 #include "board/MainWindow.h"
-#include "board/PointerCapture.h"
 
 #include <QApplication>
 
@@ -39,7 +38,6 @@ int main(int argc, char **argv)
 
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
-    korvala::PointerCapture::install();
 
     korvala::MainWindow window;
     window.show();

@@ -1,0 +1,243 @@
+// The real main window on the offscreen platform: layout, rendering, the pads' hit test
+// through real mouse routing, the hidden shortcut, and closing in the middle of a game.
+#include "board/GroupedToggleButton.h"
+#include "board/MainWindow.h"
+#include "board/PictureControl.h"
+#include "board/Pictures.h"
+#include "board/ResponseTimer.h"
+#include "board/ToggleGroup.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvala {
+namespace {
+
+// A settings store in memory, so tests never touch the user's record.
+class MemoryStore : public SettingsStore {
+public:
+    explicit MemoryStore(QString *record) : record_(record) {}
+    QString read() const override { return *record_; }
+    void write(const QString &record) override { *record_ = record; }
+
+private:
+    QString *record_;
+};
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(std::make_unique<MemoryStore>(&record));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QWindow *handle() { return window->windowHandle(); }
+    // A point of the client area, through the window as a real mouse would come.
+    void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(handle(), b, {}, p); }
+    void press(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(handle(), b, {}, p); }
+    void release(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(handle(), b, {}, p); }
+    QPoint centre(Selector s) { return window->selector(s)->geometry().center(); }
+    QColor at(const QImage &shot, QPoint p) { return shot.pixelColor(p); }
+
+    QString record;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, IsLaidOutAsDesigned)
+{
+    EXPECT_EQ(window->windowTitle(), "KORVALA V1.1");
+    EXPECT_EQ(window->size(), QSize(344, 474));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(199, 107));
+
+    struct Control {
+        const char *name;
+        QRect geometry; // an empty size: sized to its text
+        bool shown;
+    };
+    const Control controls[] = {
+        {"ImageFond", {16, 8, 305, 441}, true},      {"ImageJOUT", {173, 167, 125, 125}, false},
+        {"ImageJoff", {173, 167, 125, 125}, true},   {"ImageJOn", {173, 167, 125, 125}, false},
+        {"ImageVOUT", {36, 167, 125, 125}, false},   {"ImageBOUT", {173, 30, 125, 125}, false},
+        {"ImageROUT", {36, 30, 125, 125}, false},    {"ImageVisageHo", {149, 143, 34, 34}, false},
+        {"ImageBOff", {173, 30, 125, 125}, true},    {"ImageROff", {36, 30, 125, 125}, true},
+        {"ImageVOff", {36, 167, 125, 125}, true},    {"ImageBOn", {173, 30, 125, 125}, false},
+        {"ImageVOn", {36, 167, 125, 125}, false},    {"ImageROn", {36, 30, 125, 125}, false},
+        {"ImageVisage", {149, 143, 34, 34}, true},   {"ImageVisageHa", {149, 143, 34, 34}, false},
+        {"Label1", {148, 312, 0, 0}, true},          {"SpeedbuttonStart", {156, 328, 21, 21}, true},
+        {"Label2", {192, 360, 0, 0}, true},          {"SpeedButtonL1", {176, 376, 16, 16}, true},
+        {"SpeedButtonL2", {192, 376, 16, 16}, true}, {"SpeedButtonL3", {208, 376, 16, 16}, true},
+        {"SpeedButtonL4", {224, 376, 16, 16}, true}, {"Image1", {277, 392, 32, 32}, true},
+        {"Label3", {104, 360, 0, 0}, true},          {"SpeedButtonG1", {96, 376, 16, 16}, true},
+        {"SpeedButtonG2", {112, 376, 16, 16}, true}, {"SpeedButtonG3", {128, 376, 16, 16}, true},
+        {"Imagehelp", {29, 392, 32, 32}, true},      {"Label4", {8, 442, 0, 0}, false},
+        {"Label5", {8, 456, 0, 0}, false},
+    };
+    // Children in stacking order, bottom first.
+    std::vector<QWidget *> stack;
+    for (QObject *o : window->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+            stack.push_back(w);
+    ASSERT_EQ(stack.size(), std::size(controls));
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        SCOPED_TRACE(controls[i].name);
+        EXPECT_EQ(stack[i]->objectName(), controls[i].name);
+        EXPECT_EQ(stack[i]->pos(), controls[i].geometry.topLeft());
+        if (!controls[i].geometry.size().isEmpty()) {
+            EXPECT_EQ(stack[i]->size(), controls[i].geometry.size());
+        }
+        EXPECT_EQ(!stack[i]->isHidden(), controls[i].shown);
+    }
+    EXPECT_TRUE(window->isDown(Selector::G1));
+    EXPECT_TRUE(window->isDown(Selector::L1));
+    EXPECT_FALSE(window->isDown(Selector::Start));
+    EXPECT_FALSE(window->responseTimerEnabled());
+    EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info");
+    EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info");
+}
+
+TEST_F(Window, RendersTheBoardWithTheBackgroundThroughWhite)
+{
+    const QImage shot = window->grab().toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    EXPECT_EQ(at(shot, {165, 100}), QColor(Qt::black)) << "the body between the pads";
+    EXPECT_EQ(at(shot, {100, 160}), QColor(Qt::black));
+    EXPECT_EQ(at(shot, {186, 160}), background) << "the hole";
+    // The corners of every pad's square, R and J included, show what lies below.
+    for (QPoint corner : {QPoint{37, 31}, QPoint{296, 31}, QPoint{37, 290}, QPoint{296, 290}})
+        EXPECT_EQ(at(shot, corner), background) << corner.x() << "," << corner.y();
+    const std::pair<QPoint, QColor> fills[] = {{{233, 90}, {0, 0, 180}},
+                                               {{233, 227}, {180, 180, 0}},
+                                               {{96, 227}, {0, 180, 0}},
+                                               {{96, 90}, {180, 0, 0}}};
+    for (const auto &[p, colour] : fills)
+        EXPECT_EQ(at(shot, p), colour);
+    EXPECT_EQ(at(shot, {149 + 16, 143 + 19}), QColor(221, 221, 219)) << "the neutral face";
+}
+
+TEST_F(Window, PadsTakePressesOnTheirShapeOnly)
+{
+    const QImage &off = Pictures::instance().padOff(1);
+    // Along row 60 of pad B, the last pad pixel (the light rim) and the white one after it.
+    int rim = 60;
+    while (rim + 1 < off.width() && (off.pixel(rim + 1, 60) & 0xFFFFFF) != 0xFFFFFF)
+        ++rim;
+    ASSERT_LT(rim + 1, off.width());
+    const QPoint b{173, 30};
+    struct Case {
+        const char *what;
+        QPoint point; // in pad B's control
+        bool onPad;
+    };
+    const Case cases[] = {{"light rim", {rim, 60}, true},
+                          {"white just outside", {rim + 1, 60}, false},
+                          {"inner cut-off corner", {0, 122}, false},
+                          {"two-pixel strip", {124, 20}, true},
+                          {"inside", {60, 60}, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        window->label(TextLabel::Positions)->clear();
+        press(b + c.point);
+        EXPECT_EQ(window->padPictureVisible(1, PadPicture::On), c.onPad);
+        release(b + c.point);
+        EXPECT_FALSE(window->padPictureVisible(1, PadPicture::On));
+        EXPECT_EQ(window->label(TextLabel::Positions)->text().isEmpty(), !c.onPad);
+    }
+}
+
+TEST_F(Window, AReleaseAnywhereUnlightsThePadThatTookThePress)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+        press({233, 90}, button);
+        EXPECT_TRUE(window->padPictureVisible(1, PadPicture::On));
+        release({10, 10}, button);
+        EXPECT_FALSE(window->padPictureVisible(1, PadPicture::On)) << "middle presses capture too";
+        EXPECT_TRUE(window->padPictureVisible(1, PadPicture::Off));
+    }
+    press({233, 90}, Qt::RightButton);
+    EXPECT_FALSE(window->padPictureVisible(1, PadPicture::On));
+    release({233, 90}, Qt::RightButton);
+}
+
+TEST_F(Window, APressOnALitPadDoesNothing)
+{
+    window->setPadPictureVisible(3, PadPicture::On, true);
+    window->setPadPictureVisible(3, PadPicture::Off, false);
+    window->label(TextLabel::Positions)->clear();
+    press({96, 227});
+    EXPECT_TRUE(window->label(TextLabel::Positions)->text().isEmpty());
+    release({96, 227});
+    EXPECT_TRUE(window->padPictureVisible(3, PadPicture::On));
+}
+
+TEST_F(Window, CtrlAltTRevealsTheDiagnostics)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(handle(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(handle(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(window->label(TextLabel::Sequence)->isHidden());
+    EXPECT_TRUE(window->label(TextLabel::Positions)->isHidden());
+    QTest::keyClick(handle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(window->label(TextLabel::Sequence)->isHidden());
+    EXPECT_FALSE(window->label(TextLabel::Positions)->isHidden());
+}
+
+TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)
+{
+    click(centre(Selector::L2));
+    EXPECT_TRUE(window->isDown(Selector::L2));
+    click(centre(Selector::G3));
+    EXPECT_TRUE(window->isDown(Selector::G3));
+    EXPECT_TRUE(window->isDown(Selector::L4));
+    for (Selector l : {Selector::L1, Selector::L2, Selector::L3}) {
+        EXPECT_FALSE(window->selector(l)->isEnabled());
+        click(centre(l));
+    }
+    EXPECT_TRUE(window->isDown(Selector::L4));
+    click(centre(Selector::G1));
+    EXPECT_TRUE(window->isDown(Selector::L2));
+    EXPECT_EQ(window->engine().state().MaxSeq, 14);
+}
+
+TEST_F(Window, StartPlaysThroughThePadsAndOpensTheTurn)
+{
+    click(centre(Selector::Start)); // returns once the first colour has been played
+    const GameState &s = window->engine().state();
+    EXPECT_TRUE(s.Running);
+    EXPECT_TRUE(window->isDown(Selector::Start));
+    EXPECT_EQ(s.ISeq, 1);
+    EXPECT_TRUE(window->responseTimerEnabled());
+    for (Colour c = 1; c <= 4; ++c)
+        EXPECT_FALSE(window->padPictureVisible(c, PadPicture::On));
+    click(centre(Selector::Start));
+    EXPECT_FALSE(s.Running);
+    EXPECT_FALSE(window->responseTimerEnabled());
+}
+
+TEST_F(Window, ClosingDuringAPlaybackEndsPromptlyAfterSavingTheRecord)
+{
+    window->engine().pressByCode(Selector::L4);
+    QElapsedTimer clock;
+    QTimer::singleShot(200, window.get(), [this, &clock] {
+        clock.start();
+        window->close();
+    });
+    window->engine().state().LSeq = 0;
+    click(centre(Selector::Start)); // the playback is cut short by the close
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(record, "1,4,0,0,0");
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace korvala
