@@ -4,6 +4,7 @@
 #include "board/MainWindow.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,10 @@ int main(int argc, char **argv)
     g_startingUp = false;
     qInstallMessageHandler(previous);
 
+    // The board's fonts by the names it was laid out with; where they are missing, the
+    // metric-compatible free faces take their place rather than a wider default.
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "Arial"});
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
 

@@ -9,6 +9,7 @@ packages=(
   pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils
   clang
+  fonts-liberation2
 )
 
 missing=()
