@@ -115,6 +115,7 @@ TEST_F(ActivationTest, StoppedLoadIsNotAppliedAgain)
     store.write(QStringLiteral("2,4,9,9,9")); // would show if the record were read again
     board.after(250, [&] { loadSettings(engine, store); });
     board.userClick(Selector::Start);
+    ASSERT_FALSE(board.hasPendingEvents()); // the activation came inside the playback's waits
     ASSERT_TRUE(engine.state().Running);
     ASSERT_TRUE(board.responseTimerEnabled()); // the playback ran to its end: the player's turn
     const auto sequence = engine.state().Sequence;
