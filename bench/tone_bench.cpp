@@ -1,0 +1,171 @@
+// Tone player figures: the cost of a tone request on the calling thread, the delay from a
+// request to the clip's first sample at the null sink's monitor, and the processor time
+// of an idle player.
+//
+// Needs the private PulseAudio server: run it under scripts/with-services.sh, e.g.
+//   bash scripts/with-services.sh build/tone_bench [bufferMs silenceChunkMs quietAfterMs]
+// (the optional arguments override the player's output settings, for comparisons).
+
+#include "board/TonePlayer.h"
+#include "tests/board/ToneMonitor.h"
+#include "tests/board/ToneTestClips.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace korvala;
+using namespace korvala::test;
+
+namespace {
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Share of one core the process uses over `ms` milliseconds of handling events.
+double cpuPercentOver(int ms)
+{
+    const double cpu0 = processCpuSeconds();
+    const qint64 t0 = steadyNs();
+    pumpEvents(ms);
+    return 100.0 * (processCpuSeconds() - cpu0) / (static_cast<double>(steadyNs() - t0) / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    ToneOutput::Settings settings;
+    if (argc > 1)
+        settings.bufferMs = std::atoi(argv[1]);
+    if (argc > 2)
+        settings.silenceChunkMs = std::atoi(argv[2]);
+    if (argc > 3)
+        settings.quietAfterMs = std::atoi(argv[3]);
+    std::printf("settings: buffer %d ms, silence chunk %d ms, suspend after %d ms of silence\n",
+                settings.bufferMs, settings.silenceChunkMs, settings.quietAfterMs);
+
+    if (const QString problem = soundServerProblem(); !problem.isEmpty()) {
+        std::printf("no figures: %s\n", qPrintable(problem));
+        return 1;
+    }
+
+    TonePlayer player(padClips(), settings);
+    const QDeadlineTimer ready(5000);
+    while (player.status() == TonePlayer::Status::Starting && !ready.hasExpired())
+        pumpEvents(5);
+    if (player.status() != TonePlayer::Status::Ready) {
+        std::printf("no figures: the player could not open the sound output\n");
+        return 1;
+    }
+
+    MonitorRecording recording;
+    QString error;
+    if (!recording.start(&error)) {
+        std::printf("no figures: %s\n", qPrintable(error));
+        return 1;
+    }
+    pumpEvents(300);
+
+    // Requests while the sink streams (450 ms apart, like a playback) and after it has
+    // been suspended (2500 ms apart).
+    struct Request { qint64 atNs; bool fromIdle; };
+    std::vector<Request> requests;
+    std::vector<double> requestUs;
+    const int streaming = 40;
+    const int fromIdle = 10;
+    for (int n = 0; n < streaming + fromIdle; ++n) {
+        const bool idle = n >= streaming;
+        pumpEvents(idle ? 2500 : 450);
+        const qint64 t0 = steadyNs();
+        player.play(n % 4 + 1);
+        const qint64 t1 = steadyNs();
+        requests.push_back({t0, idle});
+        requestUs.push_back(static_cast<double>(t1 - t0) / 1e3);
+        if (qEnvironmentVariableIsSet("KORVALA_BENCH_VERBOSE"))
+            std::printf("request %d: %.2f us\n", n, requestUs.back());
+    }
+
+    pumpEvents(500);
+    recording.stop();
+    // Idle processor time, without the recording: streaming silence before the suspension,
+    // then 2 s after the last tone ended.
+    player.play(1);
+    pumpEvents(400);
+    const double streamingCpu = cpuPercentOver(1000);
+    pumpEvents(1000);
+    const double idleCpu = cpuPercentOver(3000);
+
+    std::vector<double> latencyStreaming;
+    std::vector<double> latencyIdle;
+    std::size_t from = 0;
+    int missing = 0;
+    for (const Request &r : requests) {
+        // The clip's first loud sample after the request's own time.
+        while (from < recording.samples().size() && recording.arrivalNs(from) < r.atNs)
+            ++from;
+        const std::size_t onset = recording.onsetFrom(from, 1000);
+        if (onset == MonitorRecording::npos) {
+            ++missing;
+            continue;
+        }
+        const double ms = static_cast<double>(recording.arrivalNs(onset) - r.atNs) / 1e6;
+        (r.fromIdle ? latencyIdle : latencyStreaming).push_back(ms);
+        from = onset + MonitorRecording::kRate * 3 / 10; // past this clip's tone
+    }
+
+    // A burst of requests back to back, as the calling thread sees them.
+    std::vector<double> burstUs;
+    for (int n = 0; n < 20000; ++n) {
+        const qint64 t0 = steadyNs();
+        player.play(n % 4 + 1);
+        burstUs.push_back(static_cast<double>(steadyNs() - t0) / 1e3);
+    }
+
+    std::printf("request on the calling thread, spaced like a game (%zu): median %.2f us, "
+                "99th percentile %.2f us, max %.2f us\n",
+                requestUs.size(), percentile(requestUs, 50), percentile(requestUs, 99),
+                percentile(requestUs, 100));
+    std::printf("request on the calling thread, back to back (%zu): median %.2f us, "
+                "99th percentile %.2f us, max %.2f us\n",
+                burstUs.size(), percentile(burstUs, 50), percentile(burstUs, 99),
+                percentile(burstUs, 100));
+    std::printf("request to first sample at the monitor, sink streaming (%zu): median %.1f ms, "
+                "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
+                latencyStreaming.size(), percentile(latencyStreaming, 50),
+                percentile(latencyStreaming, 95), percentile(latencyStreaming, 0),
+                percentile(latencyStreaming, 100));
+    std::printf("request to first sample at the monitor, sink suspended (%zu): median %.1f ms, "
+                "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
+                latencyIdle.size(), percentile(latencyIdle, 50), percentile(latencyIdle, 95),
+                percentile(latencyIdle, 0), percentile(latencyIdle, 100));
+    std::vector<double> all = latencyStreaming;
+    all.insert(all.end(), latencyIdle.begin(), latencyIdle.end());
+    std::printf("request to first sample, all (%zu): median %.1f ms, 95th percentile %.1f ms\n",
+                all.size(), percentile(all, 50), percentile(all, 95));
+    if (missing > 0)
+        std::printf("clips not found in the recording: %d\n", missing);
+    std::printf("processor, one core = 100%%: streaming silence %.2f%%, idle 2 s after the last "
+                "tone %.2f%%\n",
+                streamingCpu, idleCpu);
+    return missing == 0 ? 0 : 1;
+}

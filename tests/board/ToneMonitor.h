@@ -1,0 +1,147 @@
+#pragma once
+// Records what the "korvala" null sink of the private PulseAudio server plays, through its
+// monitor, for the tone tests and the tone benchmark (run them under
+// scripts/with-services.sh, which starts that server).
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace korvala::test {
+
+inline qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Handles events for the given time, sleeping in between.
+inline void pumpEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Empty when the private server answers and has the null sink, otherwise why not.
+inline QString soundServerProblem()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QStringLiteral("XDG_RUNTIME_DIR is not set: run under scripts/with-services.sh");
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                          QStringLiteral("sinks")});
+    if (!pactl.waitForFinished(3000) || pactl.exitStatus() != QProcess::NormalExit
+        || pactl.exitCode() != 0) {
+        pactl.kill();
+        pactl.waitForFinished(1000);
+        return QStringLiteral("no PulseAudio server answers (pactl failed): run under "
+                              "scripts/with-services.sh");
+    }
+    if (!pactl.readAllStandardOutput().contains("korvala"))
+        return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
+    return {};
+}
+
+// parec on the sink's monitor, 44100 Hz signed 16-bit mono, with the time each piece of
+// the recording reached us.
+class MonitorRecording
+{
+public:
+    static constexpr int kRate = 44100;
+
+    MonitorRecording()
+    {
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { collect(); });
+    }
+    ~MonitorRecording() { stop(); }
+
+    // Starts recording and waits for the monitor's first data, which comes late.
+    bool start(QString *error)
+    {
+        m_parec.start(QStringLiteral("parec"),
+                      {QStringLiteral("-d"), QStringLiteral("korvala.monitor"),
+                       QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=44100"),
+                       QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
+                       QStringLiteral("--raw")});
+        if (!m_parec.waitForStarted(3000)) {
+            *error = QStringLiteral("parec does not start");
+            return false;
+        }
+        const QDeadlineTimer deadline(5000);
+        while (m_samples.empty() && !deadline.hasExpired())
+            pumpEvents(5);
+        if (m_samples.empty()) {
+            *error = QStringLiteral("the monitor gives no data");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_parec.state() == QProcess::NotRunning)
+            return;
+        collect();
+        m_parec.terminate();
+        if (!m_parec.waitForFinished(2000)) {
+            m_parec.kill();
+            m_parec.waitForFinished(2000);
+        }
+    }
+
+    const std::vector<qint16> &samples() const { return m_samples; }
+
+    // When sample k would have reached us had every piece arrived promptly, on the
+    // steady clock in nanoseconds.
+    qint64 arrivalNs(std::size_t k) const
+    {
+        return m_offsetNs + static_cast<qint64>(k) * 1'000'000'000 / kRate;
+    }
+
+    // Index of the first sample louder than threshold from index `from`, or npos.
+    std::size_t onsetFrom(std::size_t from, int threshold) const
+    {
+        for (std::size_t k = from; k < m_samples.size(); ++k)
+            if (std::abs(int{m_samples[k]}) > threshold)
+                return k;
+        return npos;
+    }
+
+    static constexpr std::size_t npos = std::numeric_limits<std::size_t>::max();
+
+private:
+    void collect()
+    {
+        const qint64 now = steadyNs();
+        m_pending += m_parec.readAllStandardOutput();
+        const qsizetype whole = m_pending.size() / 2 * 2;
+        for (qsizetype i = 0; i < whole; i += 2) {
+            const auto lo = static_cast<std::uint8_t>(m_pending[i]);
+            const auto hi = static_cast<std::uint8_t>(m_pending[i + 1]);
+            m_samples.push_back(static_cast<qint16>(static_cast<std::uint16_t>(lo | (hi << 8))));
+        }
+        m_pending.remove(0, whole);
+        // The promptest piece dates the whole recording: samples are made at a steady rate.
+        if (whole > 0)
+            m_offsetNs = std::min(m_offsetNs,
+                                  now - static_cast<qint64>(m_samples.size()) * 1'000'000'000 / kRate);
+    }
+
+    QProcess m_parec;
+    QByteArray m_pending;
+    std::vector<qint16> m_samples;
+    qint64 m_offsetNs = std::numeric_limits<qint64>::max();
+};
+
+} // namespace korvala::test

@@ -1,0 +1,253 @@
+// The tone player against a real sound server (the private PulseAudio null sink started by
+// scripts/with-services.sh, recorded through its monitor) and without any server at all.
+#include "board/TonePlayer.h"
+#include "tests/board/ToneMonitor.h"
+#include "tests/board/ToneTestClips.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+using korvala::TonePlayer;
+using namespace korvala::test;
+
+namespace {
+
+constexpr int kRate = MonitorRecording::kRate;
+constexpr int kLoud = 1000;  // a sounding tone is about 20000 at full scale
+constexpr int kQuiet = 300;
+constexpr std::size_t kToneLength = std::size_t{kToneSamples} * kRate / kClipRate; // 378 ms
+
+std::size_t samplesIn(double ms)
+{
+    return static_cast<std::size_t>(ms * kRate / 1000.0);
+}
+
+bool waitUntilOpen(const TonePlayer &player, int ms = 5000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (player.status() == TonePlayer::Status::Starting && !deadline.hasExpired())
+        pumpEvents(5);
+    return player.status() != TonePlayer::Status::Starting;
+}
+
+// Power of one frequency over a Hann-windowed stretch of the recording (Goertzel).
+double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double freq)
+{
+    const double n = static_cast<double>(end - begin);
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * freq / kRate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k - begin) / n);
+        const double s0 = hann * x[k] + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - coeff * s1 * s2;
+}
+
+// Normalised correlation of the recording from `at` with a pad's tone from its first sample.
+double likeness(const std::vector<qint16> &x, std::size_t at, std::size_t length, double f)
+{
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t k = 0; k < length && at + k < x.size(); ++k) {
+        const double y = toneValue(f, static_cast<double>(k) * kClipRate / kRate);
+        const double v = x[at + k];
+        xy += v * y;
+        xx += v * v;
+        yy += y * y;
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
+}
+
+// The start, between `from` and `to`, at which the recording is most like the tone.
+std::size_t bestStart(const std::vector<qint16> &x, std::size_t from, std::size_t to, double f)
+{
+    std::size_t best = from;
+    double bestLikeness = -1;
+    for (std::size_t at = from; at < to; ++at) {
+        const double l = likeness(x, at, samplesIn(30), f);
+        if (l > bestLikeness) {
+            bestLikeness = l;
+            best = at;
+        }
+    }
+    return best;
+}
+
+int loudest(const std::vector<qint16> &x, std::size_t begin, std::size_t end)
+{
+    int peak = 0;
+    for (std::size_t k = begin; k < std::min(end, x.size()); ++k)
+        peak = std::max(peak, std::abs(static_cast<int>(x[k])));
+    return peak;
+}
+
+TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer player(padClips());
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    pumpEvents(100);
+
+    player.play(1);
+    pumpEvents(100);
+    player.play(2);
+    pumpEvents(800);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
+    ASSERT_GT(x.size(), onset + samplesIn(600));
+
+    // B from its first sample, then J from its first sample about 100 ms later.
+    const std::size_t startB = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 550);
+    const std::size_t startJ = bestStart(x, startB + samplesIn(40), startB + samplesIn(170), 670);
+    const double msB = static_cast<double>(startJ - startB) * 1000.0 / kRate;
+    EXPECT_GT(msB, 60.0);
+    EXPECT_LT(msB, 140.0);
+    EXPECT_GT(likeness(x, startB, startJ - startB, 550), 0.95) << "B is not B from its start";
+    EXPECT_GT(likeness(x, startJ, kToneLength, 670), 0.95) << "J does not sound whole";
+
+    // B's own partials: 2f strongest, then 3f, then f; nothing of J's yet.
+    const std::size_t from = startB + samplesIn(3);
+    const std::size_t to = startJ - samplesIn(1);
+    const double p550 = power(x, from, to, 550);
+    const double p1100 = power(x, from, to, 1100);
+    const double p1650 = power(x, from, to, 1650);
+    EXPECT_GT(p1100, p1650);
+    EXPECT_GT(p1650, p550);
+    EXPECT_GT(p550, 20 * power(x, from, to, 1340));
+
+    // Silence before B and after J's 378 ms.
+    EXPECT_LT(loudest(x, 0, startB - std::min(startB, samplesIn(1))), kQuiet);
+    EXPECT_LT(loudest(x, startJ + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
+TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    auto player = std::make_unique<TonePlayer>(padClips());
+    ASSERT_TRUE(waitUntilOpen(*player));
+    player->play(3);
+    pumpEvents(50);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+TEST(TonePlayer, QuitsRightAfterStartingRepeatedly)
+{
+    // Quitting may overtake the opening of the output; neither may hang or crash.
+    for (int n = 0; n < 10; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TonePlayer player(padClips());
+            player.play(n % 4 + 1);
+        }
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+}
+
+// The tests below need a process of their own whose sound server is missing or frozen:
+// the sound system binds to its server once per process. They run this test program again
+// with the server replaced and the test named in KORVALA_TONE_CHILD.
+bool inChild(const char *name)
+{
+    return qEnvironmentVariable("KORVALA_TONE_CHILD") == QLatin1String(name);
+}
+
+void runInChild(const char *name, const QString &pulseServer)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVALA_TONE_CHILD"), QLatin1String(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    env.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
+                                                           QLatin1String(info->name()))});
+    ASSERT_TRUE(child.waitForFinished(20000)) << "the child test hangs";
+    EXPECT_LT(clock.elapsed(), 5000) << "the child test ends late";
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+}
+
+// Requests made in a burst, the slowest of them in microseconds.
+double slowestRequestUs(TonePlayer &player, int count)
+{
+    double slowest = 0;
+    for (int n = 0; n < count; ++n) {
+        const qint64 t0 = steadyNs();
+        player.play(n % 4 + 1);
+        slowest = std::max(slowest, static_cast<double>(steadyNs() - t0) / 1e3);
+    }
+    return slowest;
+}
+
+TEST(TonePlayerWithoutServer, RequestsDoNothingAndReturnAtOnce)
+{
+    if (!inChild("missing")) {
+        runInChild("missing", QStringLiteral("unix:/nonexistent/korvala/native"));
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    ASSERT_TRUE(waitUntilOpen(*player));
+    EXPECT_EQ(player->status(), TonePlayer::Status::Unavailable);
+    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+// Also covers the end of the process: the sound system's clean-up must not wait on the
+// stuck output either.
+TEST(TonePlayerWithoutServer, FrozenServerBlocksNeitherRequestsNorQuitting)
+{
+    if (!inChild("frozen")) {
+        // A server that takes connections and never answers them.
+        QTemporaryDir dir;
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(dir.filePath(QStringLiteral("native"))));
+        runInChild("frozen", QStringLiteral("unix:") + server.fullServerName());
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    pumpEvents(300);
+    ASSERT_EQ(player->status(), TonePlayer::Status::Starting) << "the server did not freeze the output";
+    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 800);
+}
+
+} // namespace
