@@ -55,8 +55,8 @@ QImage pad(Colour c, const char *state) { return picture(QStringLiteral("pad-%1-
 TEST(CommittedAssets, MatchTheGeneratorExactly)
 {
     const QString sourceDir = qEnvironmentVariable("KORVALA_SOURCE_DIR");
-    ASSERT_FALSE(sourceDir.isEmpty()) << "KORVALA_SOURCE_DIR is not set";
-    const QDir dir(sourceDir + QStringLiteral("/board/assets"));
+    const QDir dir(sourceDir.isEmpty() ? committedAssetsDir() : sourceDir + QStringLiteral("/board/assets"));
+    ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
     ASSERT_EQ(assets().size(), 25u);
     for (const GeneratedAsset &a : assets()) {
         SCOPED_TRACE(a.name.toStdString());
@@ -295,6 +295,23 @@ TEST(PadPictures, EdgesOfThePadB)
     // At the outer ends of the straight edges the light rim wins.
     EXPECT_EQ(off.pixel(0, 0), colours.lightRim);
     EXPECT_EQ(off.pixel(122, 122), colours.lightRim);
+}
+
+TEST(PadPictures, LeaveTheFaceSquareClear)
+{
+    // On the main window the face's 34 x 34 control sits at (149, 143) in the hole; no pad
+    // may cover any of it.
+    const QRect face(149, 143, 34, 34);
+    const QPoint padOrigin[] = {{173, 30}, {173, 167}, {36, 167}, {36, 30}}; // B, J, V, R
+    for (Colour c = 1; c <= 4; ++c)
+        for (const char *state : {"off", "on", "out"}) {
+            const QImage img = pad(c, state);
+            const QRect overlap = face.translated(-padOrigin[c - 1]).intersected(img.rect());
+            EXPECT_FALSE(overlap.isEmpty());
+            for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+                for (int x = overlap.left(); x <= overlap.right(); ++x)
+                    ASSERT_EQ(img.pixel(x, y), WhitePx) << "pad " << c << " " << state << " at " << x << "," << y;
+        }
 }
 
 // ---------------------------------------------------------------- faces, glyphs, icons

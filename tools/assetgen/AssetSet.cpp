@@ -54,6 +54,8 @@ QByteArray encodeAsset(const GeneratedAsset &asset)
     return bytes;
 }
 
+QString committedAssetsDir() { return QStringLiteral(KORVALA_COMMITTED_ASSETS_DIR); }
+
 bool writeAssets(const QString &dir, QString *error)
 {
     if (!QDir().mkpath(dir)) {

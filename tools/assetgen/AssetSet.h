@@ -24,6 +24,9 @@ std::vector<GeneratedAsset> generateAssets();
 // clip's bytes as they are. The same on every run.
 QByteArray encodeAsset(const GeneratedAsset &asset);
 
+// The source tree's board/assets/ folder, which holds the committed copy.
+QString committedAssetsDir();
+
 // Writes every asset into dir (created if missing). On failure returns false and says why.
 bool writeAssets(const QString &dir, QString *error);
 

@@ -4,6 +4,8 @@
 #include "tools/assetgen/Shapes.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -49,17 +51,24 @@ Colour3 sceneAt(QPointF p)
             return DeepGold;
         return Gold;
     }
-    for (int i = 0; i < 7; ++i) {
-        const double a = (180 + 30 * i) * std::numbers::pi / 180; // the upper half, y down
-        const QPointF dir(std::cos(a), std::sin(a));
-        if (sdCapsule(p, coin + dir * 13, coin + dir * 17, 1.0) <= 0)
-            return Ray;
+    static const std::array<std::pair<QPointF, QPointF>, 7> rays = [coin] {
+        std::array<std::pair<QPointF, QPointF>, 7> out;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double a = (180.0 + 30.0 * static_cast<double>(i)) * std::numbers::pi / 180; // upper half, y down
+            const QPointF dir(std::cos(a), std::sin(a));
+            out[i] = {coin + dir * 13, coin + dir * 17};
+        }
+        return out;
+    }();
+    if (coinD < 8.5) {
+        for (const auto &[from, to] : rays)
+            if (sdCapsule(p, from, to, 1.0) <= 0)
+                return Ray;
     }
 
     // Curly tail on the rump.
     const QPointF tail(94, 52);
-    const double tailAngle = std::atan2(p.y() - tail.y(), p.x() - tail.x());
-    if (std::abs(sdCircle(p, tail, 3.5)) < Line / 2 && tailAngle > -2.4)
+    if (std::abs(sdCircle(p, tail, 3.5)) < Line / 2 && std::atan2(p.y() - tail.y(), p.x() - tail.x()) > -2.4)
         return Ink;
 
     const double pig = pigSilhouette(p);
