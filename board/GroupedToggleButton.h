@@ -10,6 +10,8 @@
 // by side: up, disabled, held by the left button, down) the button shows the glyph of its
 // state, centred and without its pure white pixels, instead of a caption.
 
+#include "board/ToggleGroup.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -19,8 +21,6 @@
 #include <array>
 
 namespace korvala {
-
-class ToggleGroup;
 
 class GroupedToggleButton : public QWidget {
     Q_OBJECT

@@ -96,6 +96,13 @@ TEST_F(ToggleGroupFixture, ClickedRunsAfterTheDownStateFlipped)
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
+TEST_F(ToggleGroupFixture, DoubleClickIsTwoClicks)
+{
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_EQ(clicks(1), 2);
+    EXPECT_FALSE(buttons[1]->isDown());
+}
+
 TEST_F(ToggleGroupFixture, PressInsideMovedOutAndBackInStillClicks)
 {
     QTest::mousePress(handle(), Qt::LeftButton, {}, centreOf(0));

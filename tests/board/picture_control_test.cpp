@@ -180,4 +180,15 @@ TEST_F(PictureMouse, ClickNeedsLeftPressAndReleaseInside)
     EXPECT_EQ(released[2][1].toPoint(), QPoint(30, 30));
 }
 
+TEST_F(PictureMouse, DoubleClickIsTwoPressesAndTwoReleases)
+{
+    QSignalSpy pressed(control, &PictureControl::pressed);
+    QSignalSpy released(control, &PictureControl::released);
+    QSignalSpy clicked(control, &PictureControl::clicked);
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(pressed.count(), 2);
+    EXPECT_EQ(released.count(), 2);
+    EXPECT_EQ(clicked.count(), 2);
+}
+
 } // namespace

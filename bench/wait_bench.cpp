@@ -1,0 +1,74 @@
+// How much the event-handling wait costs: CPU used while waiting with nothing to do, and
+// how far past its time a wait returns. Run by hand on an idle machine; prints figures.
+
+#include "board/Wait.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long us = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
+        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    return static_cast<double>(us) / 1e6;
+}
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Value at fraction q of the sorted samples (nearest rank).
+double quantile(std::vector<double> sorted, double q)
+{
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[rank];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    {
+        const double cpuBefore = cpuSeconds();
+        const auto start = Clock::now();
+        korvala::Wait(10000);
+        const double wall = secondsSince(start);
+        const double cpu = cpuSeconds() - cpuBefore;
+        std::printf("Wait(10000) with no events: wall %.3f s (overshoot %.3f ms), CPU %.4f s = %.3f%% of one core"
+                    " (target < 1%%)\n",
+                    wall, (wall - 10.0) * 1000.0, cpu, 100.0 * cpu / wall);
+    }
+
+    constexpr int runs = 50;
+    std::printf("Overshoot over %d runs each (target: median < 1 ms, 99th percentile < 3 ms)\n", runs);
+    for (int ms : {100, 200, 500}) {
+        std::vector<double> overshoot;
+        for (int i = 0; i < runs; ++i) {
+            const auto start = Clock::now();
+            korvala::Wait(ms);
+            overshoot.push_back(secondsSince(start) * 1000.0 - ms);
+        }
+        std::printf("  Wait(%d): min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms,
+                    *std::min_element(overshoot.begin(), overshoot.end()), quantile(overshoot, 0.5),
+                    quantile(overshoot, 0.99), *std::max_element(overshoot.begin(), overshoot.end()));
+    }
+    return 0;
+}
