@@ -37,6 +37,7 @@ public:
     // Any thread, returns at once.
     void request(int colour);
     Status status() const { return m_status.load(); }
+    bool isSuspended() const { return m_suspended.load(); }
 
     // On the output's thread. Opening the sink may block as long as the sound server does.
     void open();

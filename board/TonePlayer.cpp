@@ -83,4 +83,9 @@ TonePlayer::Status TonePlayer::status() const
     return m_output->status();
 }
 
+bool TonePlayer::isSuspended() const
+{
+    return m_output->isSuspended();
+}
+
 } // namespace korvala

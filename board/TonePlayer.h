@@ -35,6 +35,8 @@ public:
 
     // Starting until the audio output is open, then Ready or Unavailable.
     Status status() const;
+    // True while the output rests for lack of clips; the next request wakes it.
+    bool isSuspended() const;
 
 private:
     QThread *m_thread;

@@ -138,6 +138,37 @@ TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
     EXPECT_LT(loudest(x, startJ + kToneLength + samplesIn(2), x.size()), kQuiet);
 }
 
+TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    korvala::ToneOutput::Settings settings;
+    settings.quietAfterMs = 100;
+    TonePlayer player(padClips(), settings);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    const QDeadlineTimer deadline(3000);
+    while (!player.isSuspended() && !deadline.hasExpired())
+        pumpEvents(10);
+    ASSERT_TRUE(player.isSuspended()) << "the idle output was not suspended";
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+
+    player.play(4);
+    pumpEvents(600);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
+    ASSERT_GT(x.size(), onset + kToneLength + samplesIn(100));
+    const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 880);
+    EXPECT_GT(likeness(x, start, kToneLength, 880), 0.95) << "R does not sound whole";
+    EXPECT_LT(loudest(x, start + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
 TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
 {
     if (const QString problem = soundServerProblem(); !problem.isEmpty())
