@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,18 +58,23 @@ int main(int argc, char **argv)
                     wall, (wall - 10.0) * 1000.0, cpu, 100.0 * cpu / wall);
     }
 
-    constexpr int runs = 50;
-    std::printf("Overshoot over %d runs each (target: median < 1 ms, 99th percentile < 3 ms)\n", runs);
-    for (int ms : {100, 200, 500}) {
+    // The same lengths slept by a plain blocking sleep: what the machine's scheduling alone
+    // adds at this moment, to read the figures above against.
+    auto measure = [](const char *what, int ms, int runs, auto &&wait) {
         std::vector<double> overshoot;
         for (int i = 0; i < runs; ++i) {
             const auto start = Clock::now();
-            korvala::Wait(ms);
+            wait(ms);
             overshoot.push_back(secondsSince(start) * 1000.0 - ms);
         }
-        std::printf("  Wait(%d): min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms,
+        std::printf("  %s(%d) x%d: min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", what, ms, runs,
                     *std::min_element(overshoot.begin(), overshoot.end()), quantile(overshoot, 0.5),
                     quantile(overshoot, 0.99), *std::max_element(overshoot.begin(), overshoot.end()));
-    }
+    };
+    std::printf("Overshoot (target for Wait: median < 1 ms, 99th percentile < 3 ms)\n");
+    for (int ms : {100, 200, 500})
+        measure("Wait", ms, 50, [](int t) { korvala::Wait(t); });
+    for (int ms : {100, 200, 500})
+        measure("sleep", ms, 10, [](int t) { std::this_thread::sleep_for(std::chrono::milliseconds(t)); });
     return 0;
 }

@@ -5,7 +5,8 @@
 namespace korvala {
 
 // Returns once at least ms whole milliseconds have passed since the call began, on a
-// monotonic clock, handling each event as it arrives and sleeping between events.
+// monotonic clock, handling each event as it arrives and sleeping between events (the last
+// fraction of a millisecond is slept without handling events).
 // ms <= 0 returns at once without handling anything. Returns at once after abandonWaits().
 void Wait(int ms);
 
