@@ -1,0 +1,107 @@
+// The settings record through the real window: applied at its first activation, written
+// back at close, and a store that refuses the write shown in the standard error box.
+#include "board/GroupedToggleButton.h"
+#include "board/MainWindow.h"
+#include "board/ToggleGroup.h"
+#include "windows/InfoWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace korvala {
+namespace {
+
+class WindowSettings : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        home = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", home->path().toUtf8());
+    }
+    void SetUp() override { QDir(home->path() + "/Zendrik").removeRecursively(); QFile::remove(home->path() + "/Zendrik"); }
+
+    static void store(const QByteArray &record)
+    {
+        QDir(home->path()).mkpath("Zendrik");
+        QFile f(home->path() + "/Zendrik/velmora.conf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nsettings=\"" + record + "\"\n");
+    }
+    static QString stored()
+    {
+        QFile f(home->path() + "/Zendrik/velmora.conf");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    std::unique_ptr<MainWindow> open()
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+
+    static inline QTemporaryDir *home = nullptr;
+};
+
+TEST_F(WindowSettings, TheRecordIsAppliedAtTheFirstActivationAndWrittenAtClose)
+{
+    struct Case {
+        QByteArray record;
+        Selector game, level;
+        std::int32_t maxSeq;
+        std::array<int, 3> best;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"", Selector::G1, Selector::L1, 8, {0, 0, 0}, "1,1,0,0,0"},
+        {"3,4,5,6,7", Selector::G3, Selector::L4, 31, {5, 6, 7}, "3,4,5,6,7"},
+        {"1,3,5,6,7", Selector::G1, Selector::L3, 20, {5, 6, 7}, "1,3,5,6,7"},
+        {"1,3,x,0,0", Selector::G1, Selector::L3, 20, {0, 0, 0}, "1,3,0,0,0"},
+        {"1,1,-5,2147483647,40", Selector::G1, Selector::L1, 8, {-5, 2147483647, 40}, "1,1,-5,2147483647,40"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record.toStdString());
+        SetUp();
+        if (!c.record.isEmpty())
+            store(c.record);
+        auto w = open();
+        const GameState &s = w->engine().state();
+        EXPECT_TRUE(w->isDown(c.game));
+        EXPECT_TRUE(w->isDown(c.level));
+        EXPECT_EQ(s.MaxSeq, c.maxSeq);
+        EXPECT_EQ((std::array<int, 3>{s.BestG1, s.BestG2, s.BestG3}), c.best);
+        w->close();
+        EXPECT_TRUE(stored().remove(QChar('"')).contains(QString("settings=") + c.written)) << stored().toStdString();
+    }
+}
+
+TEST_F(WindowSettings, ARefusedWriteShowsTheErrorBoxAndTheProgramStillEnds)
+{
+    auto w = open();
+    // A plain file where the store's folder should be: the store cannot be written.
+    QFile blocker(home->path() + "/Zendrik");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            box->accept();
+        }
+    });
+    w->close();
+    EXPECT_EQ(shown, QString::fromUtf8("Erreur à la création de l'entrée de registre système."));
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
+} // namespace korvala
