@@ -91,11 +91,13 @@ int main(int argc, char **argv)
     struct Request { qint64 atNs; bool fromIdle; };
     std::vector<Request> requests;
     std::vector<double> requestUs;
+    int foundSuspended = 0;
     const int streaming = 40;
     const int fromIdle = 10;
     for (int n = 0; n < streaming + fromIdle; ++n) {
         const bool idle = n >= streaming;
         pumpEvents(idle ? 2500 : 450);
+        foundSuspended += player.isSuspended() ? 1 : 0;
         const qint64 t0 = steadyNs();
         player.play(n % 4 + 1);
         const qint64 t1 = steadyNs();
@@ -111,8 +113,9 @@ int main(int argc, char **argv)
     // then 2 s after the last tone ended.
     player.play(1);
     pumpEvents(400);
-    const double streamingCpu = cpuPercentOver(1000);
-    pumpEvents(1000);
+    const double streamingCpu = cpuPercentOver(800);
+    pumpEvents(1200);
+    const bool idleSuspended = player.isSuspended();
     const double idleCpu = cpuPercentOver(3000);
 
     std::vector<double> latencyStreaming;
@@ -164,8 +167,10 @@ int main(int argc, char **argv)
                 all.size(), percentile(all, 50), percentile(all, 95));
     if (missing > 0)
         std::printf("clips not found in the recording: %d\n", missing);
+    std::printf("requests that found the output suspended: %d (expected %d)\n", foundSuspended,
+                fromIdle);
     std::printf("processor, one core = 100%%: streaming silence %.2f%%, idle 2 s after the last "
-                "tone %.2f%%\n",
-                streamingCpu, idleCpu);
+                "tone %.2f%% (output %s)\n",
+                streamingCpu, idleCpu, idleSuspended ? "suspended" : "NOT suspended");
     return missing == 0 ? 0 : 1;
 }

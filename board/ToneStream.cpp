@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace korvala {
@@ -33,8 +34,7 @@ void ToneStream::setQuietAfter(qint64 bytes)
 
 bool ToneStream::isQuiet() const
 {
-    return m_quietAfter > 0 && m_current == 0 && m_requested.load() == 0
-        && m_silentBytes >= m_quietAfter;
+    return m_quietAfter > 0 && m_requested.load() == 0 && m_silentBytes >= m_quietAfter;
 }
 
 qint64 ToneStream::bytesAvailable() const
@@ -62,6 +62,14 @@ qint64 ToneStream::readData(char *data, qint64 maxSize)
         m_position += written;
         if (m_position >= clip.size())
             m_current = 0;
+        // A clip's silent end counts towards the quiet span like the silence after it.
+        const char *begin = data;
+        const char *end = data + written;
+        const char *afterSound = std::find_if(std::make_reverse_iterator(end),
+                                              std::make_reverse_iterator(begin),
+                                              [](char c) { return c != kSilence; })
+                                     .base();
+        m_silentBytes = afterSound == begin ? m_silentBytes + written : end - afterSound;
     }
     if (written < maxSize && m_current == 0) {
         qint64 silent = maxSize - written;
@@ -70,10 +78,10 @@ qint64 ToneStream::readData(char *data, qint64 maxSize)
         std::memset(data + written, kSilence, static_cast<size_t>(silent));
         written += silent;
         m_silentBytes += silent;
-        if (!m_quietSent && isQuiet()) {
-            m_quietSent = true;
-            emit quiet();
-        }
+    }
+    if (!m_quietSent && isQuiet()) {
+        m_quietSent = true;
+        emit quiet();
     }
     return written;
 }

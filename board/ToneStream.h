@@ -29,7 +29,8 @@ public:
     // At most this many bytes of silence per read while no clip sounds (0: no limit), so
     // that the output does not queue much silence ahead of the next clip.
     void setSilenceChunk(qint64 bytes);
-    // After this many bytes of silence with no clip, quiet() is emitted once (0: never).
+    // After this many bytes of silence in a row, a clip's silent end included, quiet() is
+    // emitted once (0: never).
     void setQuietAfter(qint64 bytes);
     // True while the stream has given only silence for the quiet span and nothing waits.
     bool isQuiet() const;

@@ -102,11 +102,22 @@ public:
 
     const std::vector<qint16> &samples() const { return m_samples; }
 
-    // When sample k would have reached us had every piece arrived promptly, on the
-    // steady clock in nanoseconds.
+    // When sample k reached us, on the steady clock in nanoseconds: dated by the promptest
+    // piece of the recording within a second of it. The monitor's first piece is left out,
+    // as it may carry samples made before the recording started.
     qint64 arrivalNs(std::size_t k) const
     {
-        return m_offsetNs + static_cast<qint64>(k) * 1'000'000'000 / kRate;
+        const std::size_t window = kRate;
+        qint64 offset = std::numeric_limits<qint64>::max();
+        for (std::size_t i = 1; i < m_pieces.size(); ++i) {
+            const std::size_t end = m_pieces[i].end;
+            if (end + window < k || end > k + window)
+                continue;
+            offset = std::min(offset, m_pieces[i].atNs - nsFor(end));
+        }
+        if (offset == std::numeric_limits<qint64>::max() && !m_pieces.empty())
+            offset = m_pieces.front().atNs - nsFor(m_pieces.front().end);
+        return offset + nsFor(k);
     }
 
     // Index of the first sample louder than threshold from index `from`, or npos.
@@ -132,16 +143,25 @@ private:
             m_samples.push_back(static_cast<qint16>(static_cast<std::uint16_t>(lo | (hi << 8))));
         }
         m_pending.remove(0, whole);
-        // The promptest piece dates the whole recording: samples are made at a steady rate.
         if (whole > 0)
-            m_offsetNs = std::min(m_offsetNs,
-                                  now - static_cast<qint64>(m_samples.size()) * 1'000'000'000 / kRate);
+            m_pieces.push_back({now, m_samples.size()});
     }
+
+    static qint64 nsFor(std::size_t samples)
+    {
+        return static_cast<qint64>(samples) * 1'000'000'000 / kRate;
+    }
+
+    struct Piece
+    {
+        qint64 atNs;      // when it reached us
+        std::size_t end;  // samples recorded up to and including it
+    };
 
     QProcess m_parec;
     QByteArray m_pending;
     std::vector<qint16> m_samples;
-    qint64 m_offsetNs = std::numeric_limits<qint64>::max();
+    std::vector<Piece> m_pieces;
 };
 
 } // namespace korvala::test

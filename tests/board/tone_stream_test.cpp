@@ -129,6 +129,21 @@ TEST(ToneStream, ReportsQuietOnceAfterTheSilentSpan)
     EXPECT_EQ(quiet.count(), 2);
 }
 
+TEST(ToneStream, ClipsSilentEndCountsTowardsTheQuietSpan)
+{
+    auto clips = markedClips();
+    clips[0] = QByteArray("\x10\x11") + silence(4) + QByteArray("\x12") + silence(3);
+    ToneStream stream(clips);
+    stream.setQuietAfter(5);
+    QSignalSpy quiet(&stream, &ToneStream::quiet);
+    stream.request(1);
+    stream.read(6); // four silent samples, then sound again
+    stream.read(4); // three silent at the clip's end
+    EXPECT_EQ(quiet.count(), 0);
+    stream.read(2);
+    EXPECT_EQ(quiet.count(), 1);
+}
+
 TEST(ToneStream, PadClipComesOutBitExactInOutputSizedReads)
 {
     const auto clips = korvala::test::padClips();
