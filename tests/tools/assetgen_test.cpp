@@ -3,6 +3,8 @@
 // test reads pure white, transparency comes from the bottom-left pixel).
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/Clips.h"
+#include "tools/assetgen/IconFile.h"
+#include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Pads.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
+#include <string>
 #include <numbers>
 
 namespace korvala::assetgen {
@@ -47,6 +50,43 @@ int countColour(const QImage &img, QRgb colour)
     return n;
 }
 
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+// The images of an icon file as its directory lists them: each entry a 32-bit PNG of the
+// size the entry states.
+std::vector<QImage> readIconFile(const QByteArray &ico)
+{
+    std::vector<QImage> out;
+    if (ico.size() < 6 || u16(ico, 0) != 0 || u16(ico, 2) != 1) {
+        ADD_FAILURE() << "not an icon file";
+        return out;
+    }
+    const int count = u16(ico, 4);
+    for (int i = 0; i < count; ++i) {
+        const int at = 6 + 16 * i;
+        if (at + 16 > ico.size()) {
+            ADD_FAILURE() << "directory cut short at entry " << i;
+            return out;
+        }
+        const int side = static_cast<unsigned char>(ico[at]) == 0 ? 256 : static_cast<unsigned char>(ico[at]);
+        EXPECT_EQ(static_cast<unsigned char>(ico[at + 1]), static_cast<unsigned char>(ico[at])) << "square";
+        EXPECT_EQ(u16(ico, at + 4), 1u);
+        EXPECT_EQ(u16(ico, at + 6), 32u);
+        const qint64 size = u32(ico, at + 8);
+        const qint64 offset = u32(ico, at + 12);
+        if (offset + size > ico.size()) {
+            ADD_FAILURE() << "entry " << i << " lies beyond the end";
+            return out;
+        }
+        QImage img;
+        EXPECT_TRUE(img.loadFromData(ico.mid(offset, size), "PNG")) << "entry " << i;
+        EXPECT_EQ(img.size(), QSize(side, side)) << "entry " << i;
+        out.push_back(img.convertToFormat(QImage::Format_ARGB32));
+    }
+    return out;
+}
+
 QString letter(Colour c) { return QString(QLatin1Char("BJVR"[c - 1])); }
 QImage pad(Colour c, const char *state) { return picture(QStringLiteral("pad-%1-%2.png").arg(letter(c), QLatin1String(state))); }
 
@@ -57,19 +97,26 @@ TEST(CommittedAssets, MatchTheGeneratorExactly)
     const QString sourceDir = qEnvironmentVariable("KORVALA_SOURCE_DIR");
     const QDir dir(sourceDir.isEmpty() ? committedAssetsDir() : sourceDir + QStringLiteral("/board/assets"));
     ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
-    ASSERT_EQ(assets().size(), 25u);
+    ASSERT_EQ(assets().size(), 31u);
     for (const GeneratedAsset &a : assets()) {
         SCOPED_TRACE(a.name.toStdString());
         QFile file(dir.filePath(a.name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray stored = file.readAll();
+        if (a.isIconFile()) {
+            const std::vector<QImage> images = readIconFile(stored);
+            ASSERT_EQ(images.size(), a.iconFileImages.size());
+            for (std::size_t i = 0; i < images.size(); ++i)
+                EXPECT_TRUE(images[i] == a.iconFileImages[i].convertToFormat(QImage::Format_ARGB32)) << "image " << i;
+            continue;
+        }
         if (!a.isPicture()) {
             EXPECT_EQ(stored, a.clip);
             continue;
         }
         QImage img;
         ASSERT_TRUE(img.loadFromData(stored, "PNG"));
-        const bool icon = a.name.startsWith(QLatin1String("icon-"));
+        const bool icon = a.name.startsWith(QLatin1String("icon-")) || a.name.startsWith(QLatin1String("icons/"));
         EXPECT_EQ(img.hasAlphaChannel(), icon);
         ASSERT_EQ(img.size(), a.image.size());
         const QImage::Format f = icon ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -419,10 +466,101 @@ TEST(Donation, PiggyBankOnWhiteWithSoftEdges)
     EXPECT_GT(nearWhite, 20);
 }
 
-// ---------------------------------------------------------------- clips
+// ---------------------------------------------------------------- program icon sizes
 
-quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+class ProgramIcon : public ::testing::TestWithParam<int> {};
+
+// The length of the run of pixels of one colour that starts at (x, y) and goes by (dx, dy).
+int runLength(const QImage &img, int x, int y, int dx, int dy)
+{
+    const QRgb first = img.pixel(x, y);
+    int n = 0;
+    while (img.valid(x, y) && img.pixel(x, y) == first) {
+        ++n;
+        x += dx;
+        y += dy;
+    }
+    return n;
+}
+
+TEST_P(ProgramIcon, IsTheBoardInMiniatureDrawnAtItsOwnSize)
+{
+    const int n = GetParam();
+    const double s = n / 32.0;
+    const QImage img = asset(QStringLiteral("icons/korvala-%1.png").arg(n)).image;
+    ASSERT_EQ(img.size(), QSize(n, n));
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0), yellow = qRgb(255, 255, 0);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+
+    // A mask and six flat colours only: nothing blended, at any size.
+    QRect opaque;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const QRgb p = img.pixel(x, y);
+            ASSERT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << x << "," << y;
+            if (qAlpha(p) == 0)
+                continue;
+            opaque |= QRect(x, y, 1, 1);
+            const QRgb c = p | 0xff000000u;
+            ASSERT_TRUE(c == red || c == blue || c == green || c == yellow || c == black || c == white) << x << "," << y;
+        }
+    // The disc spans pixels 2 to 29 of 32, scaled; masked outside it.
+    const int margin = static_cast<int>(std::lround(2 * s));
+    EXPECT_EQ(opaque, QRect(margin, margin, n - 2 * margin, n - 2 * margin));
+    EXPECT_EQ(qAlpha(img.pixel(0, n - 1)), 0);
+
+    // Quarters laid out as on the board, a white square framed in black at the centre.
+    EXPECT_EQ(img.pixel(n / 4, n / 4), red);
+    EXPECT_EQ(img.pixel(3 * n / 4, n / 4), blue);
+    EXPECT_EQ(img.pixel(n / 4, 3 * n / 4), green);
+    EXPECT_EQ(img.pixel(3 * n / 4, 3 * n / 4), yellow);
+    EXPECT_EQ(img.pixel(n / 2, n / 2), white);
+    EXPECT_EQ(img.pixel(n / 2 - 1, n / 2 - 1), white);
+
+    // Lines grow with the icon: the cross is 2 pixels wide at 32, the outline 1.
+    int x = n / 4;
+    while (img.pixel(x, n / 4) == red)
+        ++x;
+    EXPECT_NEAR(runLength(img, x, n / 4, 1, 0), 2 * s, 1.0) << "cross";
+    const int row = static_cast<int>(std::lround(0.4 * n));
+    x = 0;
+    while (qAlpha(img.pixel(x, row)) == 0)
+        ++x;
+    EXPECT_NEAR(runLength(img, x, row, 1, 0), s, 0.5 * s + 0.5) << "outline";
+
+    // The edge follows the circle at this size, not a blown-up 32 px one: the first two rows
+    // of the disc differ in width.
+    EXPECT_NE(runLength(img, n / 2, margin, 1, 0), runLength(img, n / 2, margin + 1, 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, ProgramIcon, ::testing::ValuesIn(ProgramIconSizes),
+                         [](const auto &tp) { return std::to_string(tp.param) + "px"; });
+
+TEST(ProgramIcon, ThirtyTwoPixelsIsTheWindowIcon)
+{
+    EXPECT_TRUE(asset(QStringLiteral("icons/korvala-32.png")).image == asset(QStringLiteral("icon-program.png")).image);
+}
+
+TEST(ProgramIcon, IconFileHoldsEverySizeSmallestFirst)
+{
+    const std::vector<QImage> images = readIconFile(encodeAsset(asset(QStringLiteral("icons/korvala.ico"))));
+    ASSERT_EQ(images.size(), ProgramIconSizes.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        EXPECT_TRUE(images[i] == asset(QStringLiteral("icons/korvala-%1.png").arg(ProgramIconSizes[i])).image) << i;
+}
+
+TEST(ProgramIcon, IconFileRefusesImagesItCannotHold)
+{
+    const QImage ok = drawProgramIcon(32);
+    for (const QSize size : {QSize(32, 31), QSize(257, 257), QSize(0, 0)}) {
+        QImage bad(size, QImage::Format_ARGB32);
+        bad.fill(Qt::red);
+        EXPECT_TRUE(encodeIconFile({ok, bad}).isEmpty()) << size.width() << "x" << size.height();
+    }
+    EXPECT_FALSE(encodeIconFile({ok}).isEmpty());
+}
+
+// ---------------------------------------------------------------- clips
 
 class Clips : public ::testing::TestWithParam<std::pair<Colour, int>> {};
 

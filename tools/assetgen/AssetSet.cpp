@@ -4,12 +4,14 @@
 #include "tools/assetgen/Clips.h"
 #include "tools/assetgen/Donation.h"
 #include "tools/assetgen/Faces.h"
+#include "tools/assetgen/IconFile.h"
 #include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Pads.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -18,7 +20,7 @@ namespace korvala::assetgen {
 std::vector<GeneratedAsset> generateAssets()
 {
     std::vector<GeneratedAsset> out;
-    auto picture = [&out](const QString &name, QImage img) { out.push_back({name, std::move(img), {}}); };
+    auto picture = [&out](const QString &name, QImage img) { out.push_back({name, std::move(img), {}, {}}); };
 
     picture(QStringLiteral("board.png"), drawBoard());
     const char letters[] = {'B', 'J', 'V', 'R'};
@@ -37,21 +39,35 @@ std::vector<GeneratedAsset> generateAssets()
     picture(QStringLiteral("icon-help.png"), drawHelpIcon());
     picture(QStringLiteral("donation.png"), drawDonation());
     for (Colour c = 1; c <= 4; ++c)
-        out.push_back({QStringLiteral("son%1.wav").arg(QLatin1Char(letters[c - 1])), {}, synthesiseClip(c)});
+        out.push_back({QStringLiteral("son%1.wav").arg(QLatin1Char(letters[c - 1])), {}, synthesiseClip(c), {}});
+    std::vector<QImage> programIcons;
+    for (const int size : ProgramIconSizes) {
+        programIcons.push_back(drawProgramIcon(size));
+        picture(QStringLiteral("icons/korvala-%1.png").arg(size), programIcons.back());
+    }
+    out.push_back({QStringLiteral("icons/korvala.ico"), {}, {}, std::move(programIcons)});
     return out;
 }
 
-QByteArray encodeAsset(const GeneratedAsset &asset)
+QByteArray encodePng(const QImage &image)
 {
-    if (!asset.isPicture())
-        return asset.clip;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setQuality(0);       // slowest, smallest; lossless either way
-    writer.write(asset.image);
+    if (!writer.write(image))
+        return {};
     return bytes;
+}
+
+QByteArray encodeAsset(const GeneratedAsset &asset)
+{
+    if (asset.isPicture())
+        return encodePng(asset.image);
+    if (asset.isIconFile())
+        return encodeIconFile(asset.iconFileImages);
+    return asset.clip;
 }
 
 QString committedAssetsDir() { return QStringLiteral(KORVALA_COMMITTED_ASSETS_DIR); }
@@ -65,9 +81,10 @@ bool writeAssets(const QString &dir, QString *error)
     }
     for (const GeneratedAsset &asset : generateAssets()) {
         const QByteArray bytes = encodeAsset(asset);
-        QSaveFile file(QDir(dir).filePath(asset.name));
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit()) {
+        const QString path = QDir(dir).filePath(asset.name);
+        QSaveFile file(path);
+        if (bytes.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size() || !file.commit()) {
             if (error)
                 *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
             return false;

@@ -3,6 +3,9 @@
 #include "tools/assetgen/Raster.h"
 #include "tools/assetgen/Shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvala::assetgen {
 namespace {
 
@@ -14,13 +17,6 @@ constexpr QRgb Cyan = rgb(0, 255, 255);
 constexpr QRgb Silver = rgb(192, 192, 192);
 
 bool inDisc(int x, int y, double radius) { return dist(x, y, 15.5, 15.5) < radius; }
-
-// A pixel of the disc with a side neighbour outside it.
-bool onDiscEdge(int x, int y, double radius)
-{
-    return inDisc(x, y, radius) && (!inDisc(x - 1, y, radius) || !inDisc(x + 1, y, radius) ||
-                                    !inDisc(x, y - 1, radius) || !inDisc(x, y + 1, radius));
-}
 
 } // namespace
 
@@ -35,26 +31,48 @@ QImage drawStartGlyphs()
     return img;
 }
 
-QImage drawProgramIcon()
+QImage drawProgramIcon(int size)
 {
-    // The board in miniature: four coloured quarters split by a black cross.
-    constexpr double Radius = 14; // pixels 2 to 29
-    QImage img = clearIcon(IconSize);
-    for (int y = 0; y < IconSize; ++y) {
-        for (int x = 0; x < IconSize; ++x) {
-            if (!inDisc(x, y, Radius))
+    // The board in miniature: four coloured quarters split by a black cross. Every size is
+    // the 32 px geometry scaled and decided per pixel centre, so each one is as crisp as the
+    // original and the 32 px icon is the original itself.
+    const double scale = size / double(IconSize);
+    const double centre = size / 2.0 - 0.5;     // between the two middle pixels
+    const double radius = 14 * scale;           // pixels 2 to 29 at 32 px
+    // Whole pixels, so that lines stay sharp: the outline, the cross's half-width and the
+    // centre square's frame are one pixel at 32 px; the white square is 4 pixels across.
+    const int line = std::max(1, static_cast<int>(std::lround(scale)));
+    const int whiteHalf = static_cast<int>(std::lround(2 * scale));
+    const int frameHalf = whiteHalf + line;
+
+    auto inside = [&](int x, int y) { return dist(x, y, centre, centre) < radius; };
+    // A disc pixel with a pixel outside the disc within `line` of it (at 32 px: a side
+    // neighbour), which gives the same outline width all round the circle.
+    auto onOutline = [&](int x, int y) {
+        if (dist(x, y, centre, centre) < radius - line - 1)
+            return false;
+        for (int dy = -line; dy <= line; ++dy)
+            for (int dx = -line; dx <= line; ++dx)
+                if (dx * dx + dy * dy <= line * line && !inside(x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    auto within = [centre](int v, int half) { return std::abs(v - centre) < half; };
+
+    QImage img = clearIcon(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!inside(x, y))
                 continue;
             QRgb px;
-            if (onDiscEdge(x, y, Radius) || x == 15 || x == 16 || y == 15 || y == 16)
+            if (within(x, frameHalf) && within(y, frameHalf))
+                px = within(x, whiteHalf) && within(y, whiteHalf) ? White : Black;
+            else if (onOutline(x, y) || within(x, line) || within(y, line))
                 px = Black;
-            else if (y < 15)
-                px = x < 15 ? Red : Blue;
+            else if (y < centre)
+                px = x < centre ? Red : Blue;
             else
-                px = x < 15 ? Green : Yellow;
-            if (x >= 13 && x <= 18 && y >= 13 && y <= 18) {
-                const bool inner = x >= 14 && x <= 17 && y >= 14 && y <= 17;
-                px = inner ? White : Black;
-            }
+                px = x < centre ? Green : Yellow;
             img.setPixel(x, y, px);
         }
     }

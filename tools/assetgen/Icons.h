@@ -1,19 +1,24 @@
 #pragma once
-// The START lamp's glyph strip and the three 32 x 32 icons.
+// The START lamp's glyph strip and the three 32 x 32 icons; the program icon also at the
+// sizes desktops and Windows ask for.
 
 #include <QImage>
+#include <array>
 
 namespace korvala::assetgen {
 
 inline constexpr int GlyphSize = 17;
 inline constexpr int GlyphCount = 4;
 inline constexpr int IconSize = 32;
+// The program icon's sizes for desktop themes and the Windows icon file, smallest first.
+inline constexpr std::array<int, 5> ProgramIconSizes = {32, 48, 64, 128, 256};
 
 // Four 17 x 17 images side by side: up, disabled, held down, down.
 QImage drawStartGlyphs();
 
 // Icons are ARGB, each pixel fully opaque or fully transparent (the mask).
-QImage drawProgramIcon();
+// The program icon at size x size pixels; 32 is the window's own icon.
+QImage drawProgramIcon(int size = IconSize);
 QImage drawInfoIcon();
 QImage drawHelpIcon();
 
