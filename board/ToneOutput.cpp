@@ -28,10 +28,9 @@ qint64 ToneOutput::bytesFor(int ms)
 
 void ToneOutput::request(int colour)
 {
-    m_stream.request(colour);
     // The order of the two atomics matters: either this sees the suspension, or
     // suspendIfQuiet() sees the request and does not suspend.
-    if (m_suspended.load())
+    if (m_stream.request(colour) && m_suspended.load())
         QMetaObject::invokeMethod(this, &ToneOutput::wake, Qt::QueuedConnection);
 }
 
@@ -61,7 +60,8 @@ void ToneOutput::open()
 
 void ToneOutput::wake()
 {
-    if (m_sink && m_suspended.exchange(false))
+    // Only a waiting request resumes the sink; it is suspended again after the next spell.
+    if (m_sink && !m_stream.isQuiet() && m_suspended.exchange(false))
         m_sink->resume();
 }
 

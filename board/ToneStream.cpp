@@ -15,11 +15,12 @@ ToneStream::ToneStream(std::array<QByteArray, 4> clips, QObject *parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void ToneStream::request(int colour)
+bool ToneStream::request(int colour)
 {
     if (colour < 1 || colour > 4 || m_clips[colour - 1].isEmpty())
-        return;
+        return false;
     m_requested.store(colour);
+    return true;
 }
 
 void ToneStream::setSilenceChunk(qint64 bytes)

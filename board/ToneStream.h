@@ -23,8 +23,9 @@ public:
     // clip makes its colour silent.
     explicit ToneStream(std::array<QByteArray, 4> clips, QObject *parent = nullptr);
 
-    // Starts the clip of the given colour at the next read; other colour codes are ignored.
-    void request(int colour);
+    // Starts the clip of the given colour at the next read; other colour codes, and colours
+    // without a clip, are ignored. True when the request was taken.
+    bool request(int colour);
 
     // At most this many bytes of silence per read while no clip sounds (0: no limit), so
     // that the output does not queue much silence ahead of the next clip.

@@ -77,9 +77,9 @@ TEST(ToneStream, IgnoresColourCodesOutsideOneToFourAndKeepsTheSoundingClip)
     for (const int code : {0, 5, -1, 1000}) {
         SCOPED_TRACE(code);
         ToneStream stream(markedClips());
-        stream.request(code);
+        EXPECT_FALSE(stream.request(code));
         EXPECT_EQ(stream.read(3), silence(3));
-        stream.request(2);
+        EXPECT_TRUE(stream.request(2));
         EXPECT_EQ(stream.read(2), clipPart(2, 0, 2));
         stream.request(code);
         EXPECT_EQ(stream.read(2), clipPart(2, 2, 4));
@@ -93,7 +93,7 @@ TEST(ToneStream, ColourWithoutAClipStaysSilentAndCutsNothing)
     ToneStream stream(clips);
     stream.request(1);
     EXPECT_EQ(stream.read(2), clipPart(1, 0, 2));
-    stream.request(2);
+    EXPECT_FALSE(stream.request(2));
     EXPECT_EQ(stream.read(4), clipPart(1, 2, 6));
 }
 
