@@ -1,0 +1,209 @@
+// The installed tree, as `cmake --install` lays it out into a scratch prefix (install.Prepare):
+// the program, its desktop entry, its icon at every theme size and its metadata, each passing
+// the desktop's own validator and naming the others by the same id; the manifest that the
+// uninstall instructions rely on lists every installed file.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+const QString AppId = QStringLiteral("org.example.korvala");
+const QString DesktopEntry = QStringLiteral("share/applications/org.example.korvala.desktop");
+const QString Metainfo = QStringLiteral("share/metainfo/org.example.korvala.metainfo.xml");
+const QString Program = QStringLiteral("bin/korvala");
+constexpr int IconSizes[] = {32, 48, 64, 128, 256};
+
+QString scratch() { return QStringLiteral(KORVALA_INSTALL_SCRATCH_DIR); }
+QString prefix() { return scratch() + QStringLiteral("/prefix"); }
+QString installed(const QString &relative) { return prefix() + QLatin1Char('/') + relative; }
+QString iconPath(int size) { return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId); }
+
+class Installed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(prefix()).isDir())
+            << "no scratch install in " << prefix().toStdString() << "; run through ctest, which runs install.Prepare first";
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct RunResult {
+    int exitCode = -1;
+    QString output;
+};
+
+RunResult run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    RunResult r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        r.output = QStringLiteral("did not finish: ") + p.errorString();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+// The keys of the [Desktop Entry] group.
+std::map<QString, QString> desktopEntryKeys(const QByteArray &text)
+{
+    std::map<QString, QString> keys;
+    bool inGroup = false;
+    for (const QByteArray &raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (inGroup && eq > 0 && !line.startsWith(QLatin1Char('#')))
+            keys[line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
+    }
+    return keys;
+}
+
+// ---------------------------------------------------------------- files in place
+
+TEST_F(Installed, HoldsTheProgramEntryIconsAndMetadata)
+{
+    const QFileInfo program(installed(Program));
+    EXPECT_TRUE(program.isFile() && program.isExecutable()) << Program.toStdString();
+    for (const QString &file : {DesktopEntry, Metainfo})
+        EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
+    for (const int size : IconSizes)
+        EXPECT_TRUE(QFileInfo(installed(iconPath(size))).isFile()) << iconPath(size).toStdString();
+}
+
+TEST_F(Installed, EachThemeSizeHoldsTheIconDrawnForIt)
+{
+    const QString committed = qEnvironmentVariable("KORVALA_SOURCE_DIR") + QStringLiteral("/board/assets/icons");
+    for (const int size : IconSizes) {
+        SCOPED_TRACE(size);
+        QImage img;
+        ASSERT_TRUE(img.load(installed(iconPath(size)), "PNG"));
+        EXPECT_EQ(img.size(), QSize(size, size));
+        EXPECT_TRUE(img.hasAlphaChannel());
+        EXPECT_EQ(readAll(installed(iconPath(size))), readAll(committed + QStringLiteral("/korvala-%1.png").arg(size)));
+    }
+}
+
+TEST_F(Installed, ManifestListsExactlyTheInstalledFiles)
+{
+    // Uninstalling removes the files the manifest lists, so it must miss none.
+    const QByteArray manifest = readAll(scratch() + QStringLiteral("/install_manifest.txt"));
+    ASSERT_FALSE(manifest.isEmpty()) << "no manifest kept from the scratch install";
+    QSet<QString> listed;
+    for (const QByteArray &line : manifest.split('\n'))
+        if (!line.trimmed().isEmpty())
+            listed.insert(QFileInfo(QString::fromUtf8(line.trimmed())).absoluteFilePath());
+    QSet<QString> present;
+    for (QDirIterator it(prefix(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        present.insert(QFileInfo(it.next()).absoluteFilePath());
+    EXPECT_EQ(listed, present);
+    EXPECT_TRUE(listed.contains(QFileInfo(installed(Program)).absoluteFilePath()));
+}
+
+// ---------------------------------------------------------------- desktop entry
+
+TEST_F(Installed, DesktopEntryPassesTheValidator)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (Debian package desktop-file-utils)";
+    const RunResult r = run(validator, {installed(DesktopEntry)});
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    // It exits 0 on hints and warnings too; only a clean report counts.
+    EXPECT_TRUE(r.output.trimmed().isEmpty()) << r.output.toStdString();
+}
+
+TEST_F(Installed, DesktopEntryStartsTheInstalledProgramWithTheInstalledIcon)
+{
+    const std::map<QString, QString> keys = desktopEntryKeys(readAll(installed(DesktopEntry)));
+    auto key = [&keys](const char *name) {
+        const auto it = keys.find(QLatin1String(name));
+        return it == keys.end() ? QString() : it->second;
+    };
+    EXPECT_EQ(key("Type"), QStringLiteral("Application"));
+    EXPECT_EQ(key("Name"), QStringLiteral("Korvala"));
+    EXPECT_EQ(key("Terminal"), QStringLiteral("false"));
+    // Started by name through PATH, so it must be the installed program's name.
+    const QString exec = key("Exec").section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(exec, QFileInfo(installed(Program)).fileName());
+    // Looked up in the icon theme by name: the file name of every installed size.
+    EXPECT_EQ(key("Icon"), AppId);
+    EXPECT_TRUE(key("Categories").split(QLatin1Char(';')).contains(QStringLiteral("Game")));
+}
+
+// ---------------------------------------------------------------- metadata
+
+TEST_F(Installed, MetadataPassesTheValidator)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "appstreamcli is not installed (Debian package appstream)";
+    const RunResult r = run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(Metainfo)});
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+}
+
+TEST_F(Installed, MetadataNamesTheEntryTheProgramAndTheIcon)
+{
+    // Each element's own text by its path, with the type attribute: "component@desktop-application/id".
+    QXmlStreamReader xml(readAll(installed(Metainfo)));
+    std::map<QString, QString> found;
+    QStringList path;
+    QString content;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            path << xml.name().toString() + (type.isEmpty() ? QString() : QLatin1Char('@') + type);
+            content.clear();
+        } else if (xml.isCharacters()) {
+            content += xml.text();
+        } else if (xml.isEndElement()) {
+            found.emplace(path.join(QLatin1Char('/')), content.trimmed());
+            path.removeLast();
+            content.clear();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    auto text = [&found](const char *at) {
+        const auto it = found.find(QLatin1String("component@desktop-application/") + QLatin1String(at));
+        return it == found.end() ? QString() : it->second;
+    };
+    EXPECT_EQ(text("id"), AppId);
+    EXPECT_EQ(text("launchable@desktop-id"), QFileInfo(installed(DesktopEntry)).fileName());
+    EXPECT_EQ(text("provides/binary"), QFileInfo(installed(Program)).fileName());
+    EXPECT_EQ(text("icon@stock"), AppId);
+    EXPECT_EQ(text("metadata_license"), QStringLiteral("CC0-1.0"));
+    EXPECT_EQ(text("project_license"), QStringLiteral("LicenseRef-proprietary"));
+    // The build settings were filled in.
+    for (const char *at : {"developer_name", "url@homepage"}) {
+        EXPECT_FALSE(text(at).isEmpty()) << at;
+        EXPECT_FALSE(text(at).contains(QLatin1Char('@'))) << at << ": " << text(at).toStdString();
+    }
+}
+
+} // namespace
