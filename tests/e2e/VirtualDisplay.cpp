@@ -1,0 +1,228 @@
+#include "tests/e2e/VirtualDisplay.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+namespace korvala::e2e {
+
+namespace {
+
+// xcb replies are malloc'ed and freed by their reader.
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T *r)
+{
+    return Reply<T>(r, &std::free);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The display number the server writes on `fd` once it takes connections; empty if it
+// ends or stays silent until the deadline.
+QString readDisplayNumber(int fd, std::chrono::milliseconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    QByteArray text;
+    while (!text.contains('\n')) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return {};
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return {};
+        char buffer[32];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return {};
+        text.append(buffer, got);
+    }
+    return QString::fromLatin1(text.left(text.indexOf('\n'))).trimmed();
+}
+
+} // namespace
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    server_.end();
+}
+
+bool VirtualDisplay::start(QString *error)
+{
+    // The server picks a free display number itself and tells it on this pipe when ready.
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        *error = QStringLiteral("no pipe for the X server");
+        return false;
+    }
+    const bool started = server_.start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+         QStringLiteral("-noreset")},
+        QProcessEnvironment::systemEnvironment(), error, fds[1]);
+    ::close(fds[1]);
+    const QString number = started ? readDisplayNumber(fds[0], std::chrono::seconds(10)) : QString();
+    ::close(fds[0]);
+    if (!started)
+        return false;
+    if (number.isEmpty()) {
+        *error = QStringLiteral("Xvfb gives no display: ") + server_.output();
+        return false;
+    }
+    name_ = QLatin1Char(':') + number;
+
+    int screenNumber = 0;
+    connection_ = xcb_connect(name_.toLatin1().constData(), &screenNumber);
+    if (xcb_connection_has_error(connection_)) {
+        *error = QStringLiteral("cannot connect to the X server on ") + name_;
+        return false;
+    }
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screen);
+    root_ = screen.data->root;
+    return true;
+}
+
+std::uint32_t VirtualDisplay::atom(const char *name)
+{
+    auto r = reply(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return r ? r->atom : std::uint32_t{XCB_ATOM_NONE};
+}
+
+QString VirtualDisplay::windowName(WindowId window)
+{
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    if (!r || r->format != 8)
+        return {};
+    return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(r.get())),
+                               xcb_get_property_value_length(r.get()));
+}
+
+WindowId VirtualDisplay::findWindow(const QString &caption, std::chrono::milliseconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    do {
+        auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+        if (tree) {
+            const xcb_window_t *children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+                auto attributes = reply(xcb_get_window_attributes_reply(
+                    connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+                if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                    && windowName(children[i]) == caption)
+                    return children[i];
+            }
+        }
+        QThread::msleep(20);
+    } while (Clock::now() < deadline);
+    return 0;
+}
+
+QRect VirtualDisplay::clientRect(WindowId window)
+{
+    auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    auto origin = reply(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
+        return {};
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+QImage VirtualDisplay::grab(WindowId window)
+{
+    auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry)
+        return {};
+    auto image = reply(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height,
+                      ~0u),
+        nullptr));
+    if (!image)
+        return {};
+
+    // The server was started with a 24-bit screen: 32 bits a pixel, 0x00RRGGBB, least
+    // significant byte first, as QImage's RGB32 on this machine. Anything else is refused.
+    const xcb_setup_t *setup = xcb_get_setup(connection_);
+    int bitsPerPixel = 0;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == image->depth)
+            bitsPerPixel = f.data->bits_per_pixel;
+    const xcb_visualtype_t *visual = nullptr;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem && !visual; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem && !visual; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == image->visual) {
+                    visual = v.data;
+                    break;
+                }
+    const int width = geometry->width;
+    const int height = geometry->height;
+    const qsizetype bytesPerLine = qsizetype{width} * 4;
+    if (bitsPerPixel != 32 || !visual || visual->red_mask != 0xFF0000u || visual->green_mask != 0xFF00u
+        || visual->blue_mask != 0xFFu || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST
+        || xcb_get_image_data_length(image.get()) < bytesPerLine * height)
+        return {};
+    QImage shot(xcb_get_image_data(image.get()), width, height, bytesPerLine, QImage::Format_RGB32);
+    return shot.copy();
+}
+
+bool VirtualDisplay::click(QPoint at, QString *error)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.setProcessChannelMode(QProcess::MergedChannels);
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                             QString::number(at.x()), QString::number(at.y()),
+                                             QStringLiteral("click"), QStringLiteral("1")});
+    if (!xdotool.waitForFinished(5000) || xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
+        *error = QStringLiteral("xdotool could not click: ") + xdotool.errorString() + QLatin1Char(' ')
+            + QString::fromLocal8Bit(xdotool.readAll());
+        xdotool.kill();
+        xdotool.waitForFinished(1000);
+        return false;
+    }
+    return true;
+}
+
+bool VirtualDisplay::requestClose(WindowId window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // With an empty event mask the message goes to the client that made the window.
+    xcb_void_cookie_t sent = xcb_send_event_checked(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                    reinterpret_cast<const char *>(&message));
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> failure(xcb_request_check(connection_, sent),
+                                                                      &std::free);
+    return message.type != XCB_ATOM_NONE && message.data.data32[0] != XCB_ATOM_NONE && !failure;
+}
+
+} // namespace korvala::e2e
