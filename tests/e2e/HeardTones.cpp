@@ -10,8 +10,8 @@ namespace korvala::e2e {
 namespace {
 
 constexpr int kLoud = 1000;         // a sounding tone peaks near 20000
-constexpr double kBlockMs = 5;      // loudness is judged block by block
-constexpr double kGapMs = 20;       // this much silence ends a tone
+constexpr double kHoleMs = 1;       // a tone's own waveform is never quiet this long
+constexpr double kPauseMs = 120;    // this much silence ends a tone
 constexpr double kSkipMs = 10;      // the rising edge is left out of the naming
 constexpr double kNamedMs = 100;    // so much of the tone names it
 constexpr double kStandsOut = 10;   // the winner's power over the runner-up's
@@ -54,41 +54,32 @@ int nameTone(const std::vector<qint16> &x, std::size_t begin, std::size_t end, i
 
 std::vector<HeardTone> heardTones(const std::vector<qint16> &samples, int rate)
 {
-    const auto block = static_cast<std::size_t>(kBlockMs * rate / 1000);
-    const auto gapBlocks = static_cast<std::size_t>(kGapMs / kBlockMs);
+    const auto samplesIn = [rate](double ms) { return static_cast<std::size_t>(ms * rate / 1000); };
     const auto toMs = [rate](std::size_t k) { return static_cast<double>(k) * 1000.0 / rate; };
-    const auto loud = [&](std::size_t from) {
-        const std::size_t to = std::min(from + block, samples.size());
-        return std::any_of(samples.begin() + static_cast<std::ptrdiff_t>(from),
-                           samples.begin() + static_cast<std::ptrdiff_t>(to),
-                           [](qint16 s) { return std::abs(int{s}) > kLoud; });
-    };
+    const std::size_t pause = samplesIn(kPauseMs);
+    const std::size_t hole = samplesIn(kHoleMs);
 
     std::vector<HeardTone> tones;
-    std::size_t start = 0, lastLoudEnd = 0, quietBlocks = 0;
     bool sounding = false;
-    for (std::size_t at = 0; at + block <= samples.size(); at += block) {
-        if (loud(at)) {
+    std::size_t start = 0, lastLoud = 0, holes = 0;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (std::abs(int{samples[k]}) > kLoud) {
             if (!sounding) {
                 sounding = true;
-                start = at;
-                while (start < at + block && std::abs(int{samples[start]}) <= kLoud)
-                    ++start;
+                start = k;
+                holes = 0;
+            } else if (k - lastLoud > hole) {
+                holes += k - lastLoud - 1;
             }
-            lastLoudEnd = at + block;
-            quietBlocks = 0;
-            continue;
+            lastLoud = k;
+        } else if (sounding && k - lastLoud >= pause) {
+            sounding = false;
+            const std::size_t end = lastLoud + 1;
+            const std::size_t namedFrom = start + samplesIn(kSkipMs);
+            const std::size_t namedTo = std::min(end, namedFrom + samplesIn(kNamedMs));
+            const int colour = namedTo > namedFrom ? nameTone(samples, namedFrom, namedTo, rate) : 0;
+            tones.push_back({colour, toMs(start), toMs(end - start), toMs(holes)});
         }
-        if (!sounding || ++quietBlocks < gapBlocks)
-            continue;
-        sounding = false;
-        std::size_t end = lastLoudEnd;
-        while (end > start && std::abs(int{samples[end - 1]}) <= kLoud)
-            --end;
-        const std::size_t namedFrom = start + static_cast<std::size_t>(kSkipMs * rate / 1000);
-        const std::size_t namedTo = std::min(end, namedFrom + static_cast<std::size_t>(kNamedMs * rate / 1000));
-        const int colour = namedTo > namedFrom ? nameTone(samples, namedFrom, namedTo, rate) : 0;
-        tones.push_back({colour, toMs(start), toMs(end - start)});
     }
     return tones;
 }

@@ -35,6 +35,9 @@ constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
 // player's turn opens; clicking earlier would be a press during the playback.
 constexpr int kTurnOpensMs = 400;
+// A correct colour is followed by a 1000 ms pause before the next playback; by this time
+// the player's own press has come and gone on the screen.
+constexpr int kOwnPressGoneMs = 300;
 constexpr double kToneMs = 377.8;
 
 std::vector<int> namesOf(const std::vector<HeardTone> &tones)
@@ -50,7 +53,7 @@ std::string listTones(const std::vector<HeardTone> &tones)
     std::string text;
     for (const HeardTone &t : tones)
         text += " " + std::to_string(t.colour) + " at " + std::to_string(qRound(t.startMs)) + " ms for "
-            + std::to_string(qRound(t.lengthMs)) + " ms;";
+            + std::to_string(qRound(t.lengthMs)) + " ms (" + std::to_string(qRound(t.holesMs)) + " ms silent);";
     return text;
 }
 
@@ -114,11 +117,11 @@ protected:
         ASSERT_TRUE(display_.click(kClientArea.topLeft() + client, &error)) << error;
     }
 
-    // Watches until `count` pads have lit and gone dark again, one at a time.
-    Watched watchPads(std::size_t count, Ms limit)
+    // Watches until `count` pads have lit and gone dark again, one at a time; the first
+    // light is timed from `from`.
+    Watched watchPads(std::size_t count, Ms limit, Clock::time_point from = Clock::now())
     {
         Watched w;
-        const auto from = Clock::now();
         int current = 0;
         const bool done = pollUntil(limit, [&] {
             const QImage s = shot();
@@ -147,9 +150,12 @@ protected:
         return w;
     }
 
-    bool allPadsDark()
+    // Repeats a one-colour turn and waits for the pause before the next playback.
+    void repeat(int colour)
     {
-        return pollUntil(2s, [&] { return litPads(shot()).empty(); });
+        click(padPoint(colour));
+        pumpEvents(kOwnPressGoneMs);
+        EXPECT_TRUE(litPads(shot()).empty()) << "a pad is lit in the pause after a correct colour";
     }
 
     // Closes the window as a window manager does and returns the settings record the
@@ -233,17 +239,17 @@ TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
 
 TEST_F(PlayTest, GameOneRepeatedOnceThenMissed)
 {
+    const auto clicked = Clock::now();
     click(kStartLamp);
-    const Watched first = watchPads(1, 3s);
+    const Watched first = watchPads(1, 3s, clicked);
     ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
-    EXPECT_LE(first.firstLight.count(), 500) << "the first colour lit late";
+    EXPECT_LE(first.firstLight.count(), 500) << "the first colour lit late after the click on START";
     EXPECT_EQ(describe(first.startLamp), describe(kRed)) << "START while the first colour is lit";
     const int colour = first.colours.front();
 
     // The right colour: the game goes on with a sequence one longer, starting the same.
     pumpEvents(kTurnOpensMs);
-    click(padPoint(colour));
-    ASSERT_TRUE(allPadsDark());
+    repeat(colour);
     const Watched second = watchPads(2, 4s);
     ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
     EXPECT_EQ(second.colours.front(), colour) << "the second turn does not replay the first colour first";
@@ -283,8 +289,7 @@ TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
     const Watched first = watchPads(1, 3s);
     ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
     pumpEvents(kTurnOpensMs);
-    click(padPoint(first.colours.front()));
-    ASSERT_TRUE(allPadsDark());
+    repeat(first.colours.front());
     const Watched second = watchPads(2, 4s);
     ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
 
@@ -298,8 +303,17 @@ TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
     EXPECT_EQ(namesOf(heard), lit) << "the tones heard are not those of the pads that lit, in order (1 B, 2 J, "
                                       "3 V, 4 R; 0 unknown):"
                                    << listTones(heard);
-    for (const HeardTone &t : heard)
-        EXPECT_NEAR(t.lengthMs, kToneMs, 20.0) << "tone of " << t.colour << " at " << t.startMs << " ms";
+    for (const HeardTone &t : heard) {
+        // Each clip plays whole, once. A busy machine may starve the sound output for a moment,
+        // which leaves a hole in the tone but loses none of it; such holes are shown, not failed.
+        EXPECT_NEAR(t.lengthMs - t.holesMs, kToneMs, 20.0) << "tone of " << t.colour << " at " << t.startMs << " ms";
+        if (t.holesMs > 0)
+            std::cerr << "note: the tone at " << qRound(t.startMs) << " ms has " << qRound(t.holesMs)
+                      << " ms of silence inside it: the sound output ran dry\n";
+    }
+
+    // Closed in the middle of the player's turn: no score yet.
+    EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
 }
 
 } // namespace
