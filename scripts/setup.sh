@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils
   clang
   fonts-liberation2
+  desktop-file-utils appstream
 )
 
 missing=()
