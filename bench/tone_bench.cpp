@@ -148,6 +148,13 @@ int main(int argc, char **argv)
                 "99th percentile %.2f us, max %.2f us\n",
                 requestUs.size(), percentile(requestUs, 50), percentile(requestUs, 99),
                 percentile(requestUs, 100));
+    // Waking the resting output's thread is the dear part of a request.
+    const std::vector<double> streamingUs(requestUs.begin(), requestUs.begin() + streaming);
+    const std::vector<double> wakingUs(requestUs.begin() + streaming, requestUs.end());
+    std::printf("  of which to a streaming output (%zu): median %.2f us, max %.2f us; "
+                "waking a suspended one (%zu): median %.2f us, max %.2f us\n",
+                streamingUs.size(), percentile(streamingUs, 50), percentile(streamingUs, 100),
+                wakingUs.size(), percentile(wakingUs, 50), percentile(wakingUs, 100));
     std::printf("request on the calling thread, back to back (%zu): median %.2f us, "
                 "99th percentile %.2f us, max %.2f us\n",
                 burstUs.size(), percentile(burstUs, 50), percentile(burstUs, 99),

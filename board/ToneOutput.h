@@ -24,7 +24,7 @@ public:
 
     struct Settings
     {
-        int bufferMs = 100;       // asked of the sink; much shorter never plays at all
+        int bufferMs = 80;        // asked of the sink; 50 or less never plays at all
         int silenceChunkMs = 5;   // silence handed over per read while no clip sounds
         int quietAfterMs = 1000;  // silence after which the sink is suspended
     };
