@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libxcb1-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev
   pulseaudio pulseaudio-utils
