@@ -1,0 +1,120 @@
+#pragma once
+// Shared by the two start-up programs (startup_board, startup_bare): waits for the first
+// painting of a top-level window, prints when it ended and the peak memory at that moment
+// on one line, and ends the process at once.
+//
+// The line reads
+//   first-paint spawn_ms=<a> main_ms=<b> stat_ms=<c> maxrss_kb=<d>
+// a: from the moment the launcher took just before starting this process (CLOCK_MONOTONIC
+//    in nanoseconds, in KORVALA_SPAWN_NS; -1 without it), so loading the libraries counts;
+// b: from the first statement of main() (CLOCK_MONOTONIC);
+// c: from the process start time the kernel keeps in /proc/self/stat (10 ms steps);
+// d: getrusage's ru_maxrss;
+// then any steps the program marked on the way, as <name>_ms=<ms from main()>.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvala::bench {
+
+inline long long clockNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+// Milliseconds since the kernel started this process, or -1 when it cannot be read.
+inline double msSinceProcessStart()
+{
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name may hold blanks: the fields that follow start after its ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1.0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i == 22) {
+            const double startS = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+            return static_cast<double>(clockNs(CLOCK_BOOTTIME)) / 1e6 - startS * 1e3;
+        }
+    }
+    return -1.0;
+}
+
+// An application-wide filter: the first time the top-level window handles an expose or an
+// update request that makes the widget paint, the handling is run from here so that its
+// end, after the backing store has been flushed to the platform, can be timed.
+class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe(QWidget *topLevel, long long mainNs) : m_topLevel(topLevel), m_mainNs(mainNs)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // Notes that a step of the start-up has ended, to show where the time goes.
+    void mark(const char *name, long long atNs = clockNs(CLOCK_MONOTONIC)) { m_marks.emplace_back(name, atNs); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_topLevel && type == QEvent::Paint) {
+            m_painted = true;
+            return false;
+        }
+        const bool ours = watched == m_topLevel || watched == m_topLevel->windowHandle();
+        if (!ours || m_handling || (type != QEvent::Expose && type != QEvent::UpdateRequest))
+            return false;
+        m_painted = false;
+        m_handling = true;
+        watched->event(event);
+        m_handling = false;
+        if (m_painted)
+            report();
+        return true;
+    }
+
+private:
+    void report()
+    {
+        const long long now = clockNs(CLOCK_MONOTONIC);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        double spawnMs = -1.0;
+        if (const char *spawn = std::getenv("KORVALA_SPAWN_NS"))
+            spawnMs = static_cast<double>(now - std::atoll(spawn)) / 1e6;
+        std::printf("first-paint spawn_ms=%.3f main_ms=%.3f stat_ms=%.0f maxrss_kb=%ld", spawnMs,
+                    static_cast<double>(now - m_mainNs) / 1e6, msSinceProcessStart(), usage.ru_maxrss);
+        for (const auto &[name, ns] : m_marks)
+            std::printf(" %s_ms=%.3f", name.c_str(), static_cast<double>(ns - m_mainNs) / 1e6);
+        std::printf("\n");
+        std::fflush(stdout);
+        // Nothing after the first frame is measured: leave without tearing anything down.
+        std::_Exit(0);
+    }
+
+    QWidget *m_topLevel;
+    long long m_mainNs;
+    bool m_painted = false;
+    bool m_handling = false;
+    std::vector<std::pair<std::string, long long>> m_marks;
+};
+
+} // namespace korvala::bench

@@ -1,0 +1,182 @@
+// Press to light: from the injection of a mouse press on a pad of the real window to the
+// end of the window's repaint that paints the pad's On picture. Target: under one display
+// frame (16.7 ms).
+//
+// The end of the repaint is taken from an application-wide event filter: the first update
+// request (or expose) of the window after the press is handled from inside the filter, and
+// the time is read when that handling returns, the backing store flushed to the platform,
+// if the On picture was painted during it. Under X (xcb) the pad's pixel is then also read
+// back from the X server until it shows the lit colour, which proves the frame reached the
+// screen. Runs offscreen unless told otherwise; the window's tones sound if a sound server
+// answers.
+//   build/press_light_bench [presses]        (default 300)
+
+#include "bench/PressSupport.h"
+#include "board/MainWindow.h"
+#include "board/PictureControl.h"
+#include "board/Pictures.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using namespace korvala;
+using namespace korvala::bench;
+
+namespace {
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Times the window's first repaint that paints the watched picture.
+class RepaintProbe : public QObject {
+public:
+    explicit RepaintProbe(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~RepaintProbe() override { qApp->removeEventFilter(this); }
+
+    // Watches for `picture` from now on; quits `loop` once it is on the window.
+    void arm(QWidget *picture, QEventLoop *loop)
+    {
+        m_picture = picture;
+        m_loop = loop;
+        m_pictureSeen = false;
+        m_doneNs.reset();
+    }
+    std::optional<qint64> doneNs() const { return m_doneNs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_picture == nullptr)
+            return false;
+        const QEvent::Type type = event->type();
+        if (watched == m_picture && type == QEvent::Paint) {
+            m_pictureSeen = true;
+            return false;
+        }
+        const bool ours = watched == m_window || watched == m_window->windowHandle();
+        if (!ours || m_handling || (type != QEvent::UpdateRequest && type != QEvent::Expose))
+            return false;
+        m_handling = true;
+        watched->event(event);
+        m_handling = false;
+        if (m_pictureSeen) {
+            m_doneNs = nowNs();
+            m_picture = nullptr;
+            if (m_loop != nullptr)
+                m_loop->quit();
+        }
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+    QWidget *m_picture = nullptr;
+    QEventLoop *m_loop = nullptr;
+    bool m_pictureSeen = false;
+    bool m_handling = false;
+    std::optional<qint64> m_doneNs;
+};
+
+// A point of pad c's picture where the lit and unlit pictures differ, and the lit colour.
+std::pair<QPoint, QRgb> telltale(Colour c)
+{
+    const QImage &on = Pictures::instance().padOn(c);
+    const QImage &off = Pictures::instance().padOff(c);
+    for (int y = 60; y < on.height(); ++y)
+        for (int x = 60; x < on.width(); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y) && (on.pixel(x, y) & 0xffffff) != 0xffffff)
+                return {QPoint(x, y), on.pixel(x, y)};
+    return {QPoint(60, 60), on.pixel(60, 60)};
+}
+
+void report(const char *what, const std::vector<double> &ms)
+{
+    std::printf("  %-40s (%zu): median %.2f ms, p99 %.2f ms, min %.2f, max %.2f\n", what, ms.size(),
+                quantile(ms, 0.5), quantile(ms, 0.99), quantile(ms, 0.0), quantile(ms, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+
+    MainWindow window(std::make_unique<MemoryStore>());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::printf("no figures: the window is not shown\n");
+        return 1;
+    }
+    QTest::qWait(300);
+    RepaintProbe probe(&window);
+
+    std::vector<double> handledMs, paintedMs, screenMs;
+    int timeouts = 0;
+    int notOnScreen = 0;
+    for (int i = 0; i < presses; ++i) {
+        const Colour c = i % 4 + 1;
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        probe.arm(window.padPicture(c, PadPicture::On), &loop);
+        const qint64 t0 = nowNs();
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, padCentre(c));
+        const qint64 handled = nowNs();
+        if (!probe.doneNs())
+            loop.exec();
+        if (const std::optional<qint64> done = probe.doneNs()) {
+            handledMs.push_back(static_cast<double>(handled - t0) / 1e6);
+            paintedMs.push_back(static_cast<double>(*done - t0) / 1e6);
+            if (onX) {
+                const auto [at, lit] = telltale(c);
+                const QPoint p = kPadCorner[static_cast<std::size_t>(c)] + at;
+                const QDeadlineTimer limit(500);
+                bool seen = false;
+                while (!seen && !limit.hasExpired()) {
+                    const QImage px = window.screen()->grabWindow(window.winId(), p.x(), p.y(), 1, 1).toImage();
+                    seen = !px.isNull() && (px.pixel(0, 0) & 0xffffff) == (lit & 0xffffff);
+                }
+                if (seen)
+                    screenMs.push_back(static_cast<double>(nowNs() - t0) / 1e6);
+                else
+                    ++notOnScreen;
+            }
+        } else {
+            ++timeouts;
+        }
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, padCentre(c)); // waits 50 ms itself
+        QTest::qWait(20 + (i * 37) % 60);
+    }
+
+    std::printf("press to lit pad, platform %s, %d presses on the four pads in turn\n",
+                qPrintable(QGuiApplication::platformName()), presses);
+    report("QTest::mousePress call returned", handledMs);
+    report("repaint with the On picture finished", paintedMs);
+    if (onX)
+        report("lit pixel read back from the X server", screenMs);
+    const double p99 = quantile(onX ? screenMs : paintedMs, 0.99);
+    std::printf("  target: under 16.7 ms; p99 %s: %.2f ms, %s\n", onX ? "on screen" : "painted", p99,
+                p99 < 16.7 ? "met" : "MISSED");
+    if (timeouts > 0)
+        std::printf("  presses whose lit pad was not painted within 1 s: %d\n", timeouts);
+    if (notOnScreen > 0)
+        std::printf("  lit pads not read back from the X server within 500 ms: %d\n", notOnScreen);
+    return timeouts == 0 && notOnScreen == 0 ? 0 : 1;
+}
