@@ -1,5 +1,7 @@
 #include "windows/InfoWindow.h"
 
+#include <algorithm>
+
 #include "windows/BuildSettings.h"
 #include "windows/ButtonPicture.h"
 #include "windows/LabelUrl.h"
@@ -57,6 +59,18 @@ LabelUrl *addLink(QWidget *parent, const char *name, const char *address, const 
     return link;
 }
 
+// The maker's texts are settings of the build and may be longer than their laid-out boxes: a
+// centred label whose text does not fit grows evenly about its centre, within the window.
+void fitCentredText(QLabel *label, int windowWidth)
+{
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width())
+        return;
+    const int width = std::min(needed, windowWidth - 8);
+    const int left = std::clamp(label->geometry().center().x() - width / 2, 4, windowWidth - 4 - width);
+    label->setGeometry(left, label->y(), width, label->height());
+}
+
 } // namespace
 
 InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
@@ -110,6 +124,8 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     labelUrl3_ = addLink(this, "LabelUrl3", build::WebUrl, title, QRect(80, 152, 131, 18));
+    for (QLabel *centred : {label2, label3, static_cast<QLabel *>(labelUrl2_), static_cast<QLabel *>(labelUrl3_)})
+        fitCentredText(centred, width());
 
     auto *panel1 = new QLabel(QStringLiteral("Zendrik"), this);
     panel1->setObjectName(QStringLiteral("Panel1"));

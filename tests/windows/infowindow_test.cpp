@@ -96,10 +96,26 @@ TEST_F(InfoWindowTest, ControlsSitWhereTheyAreLaidOut)
         {"LabelUrl3", {80, 152, 131, 18}},   {"Panel1", {24, 8, 257, 65}},
         {"Panel2", {136, 248, 145, 113}},
     };
+    // The centred texts come from the build settings: a box too narrow for its text grows
+    // evenly about its laid-out centre, staying inside the window.
+    const QStringList centred{"Label2", "Label3", "LabelUrl2", "LabelUrl3"};
     for (const auto &p : placed) {
         auto *control = window.findChild<QWidget *>(p.name);
         ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+        if (!centred.contains(p.name)) {
+            EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+            continue;
+        }
+        const QRect g = control->geometry();
+        EXPECT_EQ(g.top(), p.geometry.top()) << p.name;
+        EXPECT_EQ(g.height(), p.geometry.height()) << p.name;
+        EXPECT_GE(g.width(), p.geometry.width()) << p.name;
+        EXPECT_TRUE(control->sizeHint().width() <= g.width() || g.width() == window.width() - 8)
+            << p.name << " fits its text";
+        EXPECT_TRUE(std::abs(g.center().x() - p.geometry.center().x()) <= 1 || g.left() == 4
+                    || g.right() == window.width() - 5)
+            << p.name << " keeps its centre";
+        EXPECT_TRUE(window.rect().contains(g)) << p.name;
     }
     for (int game = 1; game <= 3; ++game) {
         QLabel *label = window.bestScoreLabel(game);
