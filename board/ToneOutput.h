@@ -25,7 +25,7 @@ public:
     struct Settings
     {
         int bufferMs = 80;        // asked of the sink; 50 or less never plays at all
-        int silenceChunkMs = 5;   // silence handed over per read while no clip sounds
+        int silenceChunkMs = 0;   // silence per read while no clip sounds (0: as asked)
         int quietAfterMs = 1000;  // silence after which the sink is suspended
     };
 

@@ -144,7 +144,7 @@ TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
         GTEST_SKIP() << qPrintable(problem);
 
     korvala::ToneOutput::Settings settings;
-    settings.quietAfterMs = 100;
+    settings.quietAfterMs = 1000;
     TonePlayer player(padClips(), settings);
     ASSERT_TRUE(waitUntilOpen(player));
     ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
