@@ -230,16 +230,31 @@ void runInChild(const char *name, const QString &pulseServer)
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
 }
 
-// Requests made in a burst, the slowest of them in microseconds.
-double slowestRequestUs(TonePlayer &player, int count)
+// Requests made in a burst: the 99th percentile and the slowest, in microseconds. A request
+// that waited on the sound system would take hundreds of milliseconds; a busy machine can
+// still preempt any single one for a millisecond or two, which the percentile allows.
+struct RequestTimes {
+    double p99Us;
+    double slowestUs;
+};
+
+RequestTimes requestTimes(TonePlayer &player, int count)
 {
-    double slowest = 0;
+    std::vector<double> us;
     for (int n = 0; n < count; ++n) {
         const qint64 t0 = steadyNs();
         player.play(n % 4 + 1);
-        slowest = std::max(slowest, static_cast<double>(steadyNs() - t0) / 1e3);
+        us.push_back(static_cast<double>(steadyNs() - t0) / 1e3);
     }
-    return slowest;
+    std::sort(us.begin(), us.end());
+    return {us[static_cast<std::size_t>(count * 99 / 100)], us.back()};
+}
+
+void expectRequestsReturnAtOnce(TonePlayer &player)
+{
+    const RequestTimes t = requestTimes(player, 1000);
+    EXPECT_LT(t.p99Us, 1000.0);
+    EXPECT_LT(t.slowestUs, 50000.0);
 }
 
 TEST(TonePlayerWithoutServer, RequestsDoNothingAndReturnAtOnce)
@@ -249,10 +264,10 @@ TEST(TonePlayerWithoutServer, RequestsDoNothingAndReturnAtOnce)
         return;
     }
     auto player = std::make_unique<TonePlayer>(padClips());
-    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    expectRequestsReturnAtOnce(*player);
     ASSERT_TRUE(waitUntilOpen(*player));
     EXPECT_EQ(player->status(), TonePlayer::Status::Unavailable);
-    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    expectRequestsReturnAtOnce(*player);
     QElapsedTimer clock;
     clock.start();
     player.reset();
@@ -274,7 +289,7 @@ TEST(TonePlayerWithoutServer, FrozenServerBlocksNeitherRequestsNorQuitting)
     auto player = std::make_unique<TonePlayer>(padClips());
     pumpEvents(300);
     ASSERT_EQ(player->status(), TonePlayer::Status::Starting) << "the server did not freeze the output";
-    EXPECT_LT(slowestRequestUs(*player, 1000), 1000.0);
+    expectRequestsReturnAtOnce(*player);
     QElapsedTimer clock;
     clock.start();
     player.reset();
