@@ -12,11 +12,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace korvala::test {
+
+// Power of one frequency over samples [begin, end) of a recording, Hann-windowed (Goertzel).
+inline double tonePower(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double hz, double rate)
+{
+    const double n = static_cast<double>(end - begin);
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k - begin) / n);
+        const double s0 = hann * x[k] + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - coeff * s1 * s2;
+}
 
 inline qint64 steadyNs()
 {

@@ -40,19 +40,9 @@ bool waitUntilOpen(const TonePlayer &player, int ms = 5000)
     return player.status() != TonePlayer::Status::Starting;
 }
 
-// Power of one frequency over a Hann-windowed stretch of the recording (Goertzel).
 double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double freq)
 {
-    const double n = static_cast<double>(end - begin);
-    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * freq / kRate);
-    double s1 = 0, s2 = 0;
-    for (std::size_t k = begin; k < end; ++k) {
-        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k - begin) / n);
-        const double s0 = hann * x[k] + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - coeff * s1 * s2;
+    return tonePower(x, begin, end, freq, kRate);
 }
 
 // Normalised correlation of the recording from `at` with a pad's tone from its first sample.

@@ -1,5 +1,7 @@
 #include "tests/e2e/HeardTones.h"
 
+#include "tests/board/ToneMonitor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,21 +18,6 @@ constexpr double kSkipMs = 10;      // the rising edge is left out of the naming
 constexpr double kNamedMs = 100;    // so much of the tone names it
 constexpr double kStandsOut = 10;   // the winner's power over the runner-up's
 
-// Power of one frequency over samples [begin, end), Hann-windowed (Goertzel).
-double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double hz, int rate)
-{
-    const double n = static_cast<double>(end - begin);
-    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
-    double s1 = 0, s2 = 0;
-    for (std::size_t k = begin; k < end; ++k) {
-        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k - begin) / n);
-        const double s0 = hann * x[k] + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - coeff * s1 * s2;
-}
-
 int nameTone(const std::vector<qint16> &x, std::size_t begin, std::size_t end, int rate)
 {
     double best = 0, second = 0;
@@ -38,7 +25,7 @@ int nameTone(const std::vector<qint16> &x, std::size_t begin, std::size_t end, i
     for (int c = 1; c <= 4; ++c) {
         double p = 0;
         for (int partial = 1; partial <= 3; ++partial)
-            p += power(x, begin, end, partial * kToneHz[c], rate);
+            p += test::tonePower(x, begin, end, partial * kToneHz[c], rate);
         if (p > best) {
             second = best;
             best = p;
