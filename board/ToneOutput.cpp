@@ -1,13 +1,11 @@
 #include "board/ToneOutput.h"
 
+#include "board/Platform.h"
+
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace korvala {
 
@@ -41,12 +39,10 @@ void ToneOutput::request(int colour)
 
 void ToneOutput::open()
 {
-#ifdef Q_OS_LINUX
     // A tone breaks up when the sink is not fed within its buffer's span. Where the system
     // allows it, this thread, and the sound system's own thread that it starts below,
     // run before ordinary work; elsewhere they keep their rank.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -10);
-#endif
+    platform::raiseCurrentThreadPriority();
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
     format.setChannelCount(1);

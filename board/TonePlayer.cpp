@@ -1,11 +1,9 @@
 #include "board/TonePlayer.h"
 
+#include "board/Platform.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
-
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 
 namespace korvala {
 
@@ -20,17 +18,7 @@ constexpr int kQuitGraceMs = 500;
 // program's own exit handlers, keeping its exit status and flushing its output.
 void endProcessWithoutSoundSystemCleanUp()
 {
-#if defined(__GLIBC__)
-    static std::once_flag once;
-    std::call_once(once, [] {
-        on_exit(
-            [](int status, void *) {
-                std::fflush(nullptr);
-                std::_Exit(status);
-            },
-            nullptr);
-    });
-#endif
+    platform::skipLibraryCleanUpAtExit();
 }
 
 } // namespace

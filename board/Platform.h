@@ -1,0 +1,16 @@
+#pragma once
+// The few things the program asks of the operating system beyond Qt. Each does its best
+// where the system offers it and nothing elsewhere.
+
+namespace korvala::platform {
+
+// Lets the calling thread, and the threads it starts afterwards, run before ordinary work
+// where the system allows it (the tone output, so that a busy machine does not break a tone).
+void raiseCurrentThreadPriority();
+
+// From now on the process ends right after the program's own exit handlers, skipping the
+// libraries' clean-up, keeping its exit status and flushing its output. For a library stuck
+// in a call that its own clean-up would wait for.
+void skipLibraryCleanUpAtExit();
+
+} // namespace korvala::platform
