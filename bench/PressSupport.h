@@ -2,6 +2,7 @@
 // Shared by the press benchmarks: a settings store that keeps nothing, the window point of
 // a pad's centre, and quantiles.
 
+#include "bench/Measure.h"
 #include "game/Board.h"
 #include "settings/SettingsStore.h"
 
@@ -26,15 +27,6 @@ inline constexpr std::array<QPoint, 5> kPadCorner{QPoint{}, {173, 30}, {173, 167
 inline QPoint padCentre(Colour c)
 {
     return kPadCorner[static_cast<std::size_t>(c)] + QPoint(60, 60);
-}
-
-// Value at fraction q of the samples (nearest rank); 0 for none.
-inline double quantile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
 } // namespace korvala::bench

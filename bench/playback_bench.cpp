@@ -4,11 +4,10 @@
 
 #include "board/MainWindow.h"
 #include "board/PictureControl.h"
+#include "bench/Measure.h"
 
 #include <QApplication>
 #include <QEvent>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,20 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double quantile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
 
 // Notes when each lit picture is shown and hidden.
 class LitWatch : public QObject {
@@ -63,6 +48,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     using namespace korvala;
+    using namespace korvala::bench;
     MainWindow window(std::make_unique<MemoryStore>());
     window.show();
     LitWatch watch;

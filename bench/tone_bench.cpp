@@ -6,6 +6,7 @@
 //   bash scripts/with-services.sh build/tone_bench [bufferMs silenceChunkMs quietAfterMs]
 // (the optional arguments override the player's output settings, for comparisons).
 
+#include "bench/Measure.h"
 #include "board/TonePlayer.h"
 #include "tests/board/ToneMonitor.h"
 #include "tests/board/ToneTestClips.h"
@@ -15,37 +16,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace korvala;
 using namespace korvala::test;
+using namespace korvala::bench;
 
 namespace {
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
-double processCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
 
 // Share of one core the process uses over `ms` milliseconds of handling events.
 double cpuPercentOver(int ms)
 {
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = cpuSeconds();
     const qint64 t0 = steadyNs();
     pumpEvents(ms);
-    return 100.0 * (processCpuSeconds() - cpu0) / (static_cast<double>(steadyNs() - t0) / 1e9);
+    return 100.0 * (cpuSeconds() - cpu0) / (static_cast<double>(steadyNs() - t0) / 1e9);
 }
 
 } // namespace
@@ -146,32 +131,32 @@ int main(int argc, char **argv)
 
     std::printf("request on the calling thread, spaced like a game (%zu): median %.2f us, "
                 "99th percentile %.2f us, max %.2f us\n",
-                requestUs.size(), percentile(requestUs, 50), percentile(requestUs, 99),
-                percentile(requestUs, 100));
+                requestUs.size(), quantile(requestUs, 0.5), quantile(requestUs, 0.99),
+                quantile(requestUs, 1.0));
     // Waking the resting output's thread is the dear part of a request.
     const std::vector<double> streamingUs(requestUs.begin(), requestUs.begin() + streaming);
     const std::vector<double> wakingUs(requestUs.begin() + streaming, requestUs.end());
     std::printf("  of which to a streaming output (%zu): median %.2f us, max %.2f us; "
                 "waking a suspended one (%zu): median %.2f us, max %.2f us\n",
-                streamingUs.size(), percentile(streamingUs, 50), percentile(streamingUs, 100),
-                wakingUs.size(), percentile(wakingUs, 50), percentile(wakingUs, 100));
+                streamingUs.size(), quantile(streamingUs, 0.5), quantile(streamingUs, 1.0),
+                wakingUs.size(), quantile(wakingUs, 0.5), quantile(wakingUs, 1.0));
     std::printf("request on the calling thread, back to back (%zu): median %.2f us, "
                 "99th percentile %.2f us, max %.2f us\n",
-                burstUs.size(), percentile(burstUs, 50), percentile(burstUs, 99),
-                percentile(burstUs, 100));
+                burstUs.size(), quantile(burstUs, 0.5), quantile(burstUs, 0.99),
+                quantile(burstUs, 1.0));
     std::printf("request to first sample at the monitor, sink streaming (%zu): median %.1f ms, "
                 "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
-                latencyStreaming.size(), percentile(latencyStreaming, 50),
-                percentile(latencyStreaming, 95), percentile(latencyStreaming, 0),
-                percentile(latencyStreaming, 100));
+                latencyStreaming.size(), quantile(latencyStreaming, 0.5),
+                quantile(latencyStreaming, 0.95), quantile(latencyStreaming, 0.0),
+                quantile(latencyStreaming, 1.0));
     std::printf("request to first sample at the monitor, sink suspended (%zu): median %.1f ms, "
                 "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
-                latencyIdle.size(), percentile(latencyIdle, 50), percentile(latencyIdle, 95),
-                percentile(latencyIdle, 0), percentile(latencyIdle, 100));
+                latencyIdle.size(), quantile(latencyIdle, 0.5), quantile(latencyIdle, 0.95),
+                quantile(latencyIdle, 0.0), quantile(latencyIdle, 1.0));
     std::vector<double> all = latencyStreaming;
     all.insert(all.end(), latencyIdle.begin(), latencyIdle.end());
     std::printf("request to first sample, all (%zu): median %.1f ms, 95th percentile %.1f ms\n",
-                all.size(), percentile(all, 50), percentile(all, 95));
+                all.size(), quantile(all, 0.5), quantile(all, 0.95));
     if (missing > 0)
         std::printf("clips not found in the recording: %d\n", missing);
     std::printf("requests that found the output suspended: %d (expected %d)\n", foundSuspended,

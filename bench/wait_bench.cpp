@@ -1,11 +1,10 @@
 // How much the event-handling wait costs: CPU used while waiting with nothing to do, and
 // how far past its time a wait returns. Run by hand on an idle machine; prints figures.
 
+#include "bench/Measure.h"
 #include "board/Wait.h"
 
 #include <QApplication>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,29 +14,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using korvala::bench::cpuSeconds;
+using korvala::bench::quantile;
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long long us = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
-        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    return static_cast<double>(us) / 1e6;
-}
+using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Value at fraction q of the sorted samples (nearest rank).
-double quantile(std::vector<double> sorted, double q)
-{
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
-    return sorted[rank];
-}
 
 } // namespace
 
