@@ -3,10 +3,10 @@
 // and the same recording, the two ways taking turns. Target: at most 1.2 times the bare
 // sink's latency.
 //
-// Two kinds of repetition: after an idle spell (the board's output has gone to rest, the
+// Two kinds of repetition: after an idle spell (the board's output has been suspended, the
 // bare sink is stopped), and in quick succession, 600 ms apart like a playback at its
-// slowest tempo (the board's output still streams; the bare sink is stopped and started
-// again for each clip).
+// slowest tempo (the board's output is awake; the bare sink is stopped and started again
+// for each clip).
 //
 // Needs the private PulseAudio server; runs offscreen unless told otherwise:
 //   bash scripts/with-services.sh build/press_tone_bench [idlePairs quickBlocks]
@@ -135,7 +135,7 @@ int main(int argc, char **argv)
         pumpEvents(soundMs);
     };
 
-    // Idle spells: the board's output rests after 1 s of silence past its clip's end, so
+    // Idle spells: the board's output is suspended after 1 s of quiet past its clip's end, so
     // each of its presses here finds it resting.
     for (int i = 0; i < idlePairs; ++i) {
         const bool boardFirst = i % 2 == 0;
@@ -195,9 +195,11 @@ int main(int argc, char **argv)
 
     std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("  board: the window's tone player (output buffer %d ms, rests after %d ms of silence); "
-                "bare: a new QAudioSink on the default output for each clip, Qt's default buffer\n",
-                ToneOutput::Settings{}.bufferMs, ToneOutput::Settings{}.quietAfterMs);
+    const ToneOutput::Settings settings;
+    std::printf("  board: the window's tone player (output buffer %d ms, suspended after %d ms of "
+                "quiet); bare: a new QAudioSink on the default output for each clip, Qt's default "
+                "buffer\n",
+                settings.bufferMs, settings.suspendAfterMs);
     const char *kinds[2] = {"after an idle spell", "600 ms apart"};
     for (int k = 0; k < 2; ++k) {
         const std::vector<double> &board = ms[0][k];

@@ -3,7 +3,7 @@
 // of an idle player.
 //
 // Needs the private PulseAudio server: run it under scripts/with-services.sh, e.g.
-//   bash scripts/with-services.sh build/tone_bench [bufferMs silenceChunkMs quietAfterMs]
+//   bash scripts/with-services.sh build/bench/tone_bench [bufferMs feedMs suspendAfterMs suspendedPollMs]
 // (the optional arguments override the player's output settings, for comparisons).
 
 #include "bench/Measure.h"
@@ -33,6 +33,21 @@ double cpuPercentOver(int ms)
     return 100.0 * (cpuSeconds() - cpu0) / (static_cast<double>(steadyNs() - t0) / 1e9);
 }
 
+// When a request comes: while the previous clip still sounds (it is cut off), after it
+// has ended, or after the output has been suspended.
+enum Kind { Sounding, Ended, Suspended, kKinds };
+constexpr const char *kKindNames[kKinds] = {"cutting off a sounding clip (250 ms apart)",
+                                            "after the clip ended (600 ms apart)",
+                                            "output suspended (2500 ms apart)"};
+constexpr int kGapMs[kKinds] = {250, 600, 2500};
+
+void report(const char *what, const std::vector<double> &v, const char *unit)
+{
+    std::printf("  %-44s (%3zu): median %7.2f %s, p95 %7.2f, p99 %7.2f, max %7.2f\n", what,
+                v.size(), quantile(v, 0.5), unit, quantile(v, 0.95), quantile(v, 0.99),
+                quantile(v, 1.0));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -43,11 +58,15 @@ int main(int argc, char **argv)
     if (argc > 1)
         settings.bufferMs = std::atoi(argv[1]);
     if (argc > 2)
-        settings.silenceChunkMs = std::atoi(argv[2]);
+        settings.feedMs = std::atoi(argv[2]);
     if (argc > 3)
-        settings.quietAfterMs = std::atoi(argv[3]);
-    std::printf("settings: buffer %d ms, silence chunk %d ms, suspend after %d ms of silence\n",
-                settings.bufferMs, settings.silenceChunkMs, settings.quietAfterMs);
+        settings.suspendAfterMs = std::atoi(argv[3]);
+    if (argc > 4)
+        settings.suspendedPollMs = std::atoi(argv[4]);
+    std::printf("settings: buffer %d ms, topped up every %d ms, suspended after %d ms of quiet, "
+                "then looking for requests every %d ms\n",
+                settings.bufferMs, settings.feedMs, settings.suspendAfterMs,
+                settings.suspendedPollMs);
 
     if (const QString problem = soundServerProblem(); !problem.isEmpty()) {
         std::printf("no figures: %s\n", qPrintable(problem));
@@ -71,54 +90,53 @@ int main(int argc, char **argv)
     }
     pumpEvents(300);
 
-    // Requests while the sink streams (450 ms apart, like a playback) and after it has
-    // been suspended (2500 ms apart).
-    struct Request { qint64 atNs; bool fromIdle; };
+    // Blocks of each kind in turn; consecutive requests differ in colour, so that a clip
+    // cut off by the next one can be told from it.
+    struct Request { qint64 atNs; int colour; Kind kind; };
     std::vector<Request> requests;
-    std::vector<double> requestUs;
-    int foundSuspended = 0;
-    const int streaming = 40;
-    const int fromIdle = 10;
-    for (int n = 0; n < streaming + fromIdle; ++n) {
-        const bool idle = n >= streaming;
-        pumpEvents(idle ? 2500 : 450);
-        foundSuspended += player.isSuspended() ? 1 : 0;
-        const qint64 t0 = steadyNs();
-        player.play(n % 4 + 1);
-        const qint64 t1 = steadyNs();
-        requests.push_back({t0, idle});
-        requestUs.push_back(static_cast<double>(t1 - t0) / 1e3);
-        if (qEnvironmentVariableIsSet("KORVALA_BENCH_VERBOSE"))
-            std::printf("request %d: %.2f us\n", n, requestUs.back());
-    }
-
-    pumpEvents(500);
-    recording.stop();
-    // Idle processor time, without the recording: streaming silence before the suspension,
-    // then 2 s after the last tone ended.
-    player.play(1);
-    pumpEvents(400);
-    const double streamingCpu = cpuPercentOver(800);
-    pumpEvents(1200);
-    const bool idleSuspended = player.isSuspended();
-    const double idleCpu = cpuPercentOver(3000);
-
-    std::vector<double> latencyStreaming;
-    std::vector<double> latencyIdle;
-    std::size_t from = 0;
-    int missing = 0;
-    for (const Request &r : requests) {
-        // The clip's first loud sample after the request's own time.
-        while (from < recording.samples().size() && recording.arrivalNs(from) < r.atNs)
-            ++from;
-        const std::size_t onset = recording.onsetFrom(from, 1000);
-        if (onset == MonitorRecording::npos) {
-            ++missing;
-            continue;
+    std::vector<double> requestUs[kKinds];
+    int suspendedFound = 0;
+    int colour = 0;
+    constexpr int kPerBlock[kKinds] = {8, 5, 3};
+    for (int block = 0; block < 5; ++block) {
+        for (int kind = 0; kind < kKinds; ++kind) {
+            for (int n = 0; n < kPerBlock[kind]; ++n) {
+                pumpEvents(n == 0 && kind == Sounding ? 600 : kGapMs[kind]);
+                suspendedFound += kind == Suspended && player.isSuspended() ? 1 : 0;
+                colour = colour % 4 + 1;
+                const qint64 t0 = steadyNs();
+                player.play(colour);
+                const qint64 t1 = steadyNs();
+                // The first of a cutting-off block follows silence; it is not counted.
+                if (n == 0 && kind == Sounding)
+                    continue;
+                requests.push_back({t0, colour, static_cast<Kind>(kind)});
+                requestUs[kind].push_back(static_cast<double>(t1 - t0) / 1e3);
+            }
         }
-        const double ms = static_cast<double>(recording.arrivalNs(onset) - r.atNs) / 1e6;
-        (r.fromIdle ? latencyIdle : latencyStreaming).push_back(ms);
-        from = onset + MonitorRecording::kRate * 3 / 10; // past this clip's tone
+    }
+    pumpEvents(600);
+    recording.stop();
+
+    // Idle processor time, without the recording: 2 s after a clip ended.
+    player.play(1);
+    pumpEvents(400 + 2000);
+    const bool idleSuspended = player.isSuspended();
+    const double idleCpu = cpuPercentOver(5000);
+
+    // Where each clip starts: the recording most like its tone's first 30 ms, searched
+    // from just before the request to well past any expected delay.
+    const std::vector<qint16> &x = recording.samples();
+    std::vector<double> latencyMs[kKinds];
+    std::size_t from = 0;
+    for (const Request &r : requests) {
+        while (from < x.size() && recording.arrivalNs(from) < r.atNs)
+            ++from;
+        const std::size_t begin = from - std::min<std::size_t>(from, MonitorRecording::kRate / 500);
+        const std::size_t end = std::min(x.size(), from + MonitorRecording::kRate / 5);
+        const std::size_t start =
+            bestToneStart(x, begin, end, kFundamental[r.colour - 1], MonitorRecording::kRate);
+        latencyMs[r.kind].push_back(static_cast<double>(recording.arrivalNs(start) - r.atNs) / 1e6);
     }
 
     // A burst of requests back to back, as the calling thread sees them.
@@ -129,40 +147,24 @@ int main(int argc, char **argv)
         burstUs.push_back(static_cast<double>(steadyNs() - t0) / 1e3);
     }
 
-    std::printf("request on the calling thread, spaced like a game (%zu): median %.2f us, "
-                "99th percentile %.2f us, max %.2f us\n",
-                requestUs.size(), quantile(requestUs, 0.5), quantile(requestUs, 0.99),
-                quantile(requestUs, 1.0));
-    // Waking the resting output's thread is the dear part of a request.
-    const std::vector<double> streamingUs(requestUs.begin(), requestUs.begin() + streaming);
-    const std::vector<double> wakingUs(requestUs.begin() + streaming, requestUs.end());
-    std::printf("  of which to a streaming output (%zu): median %.2f us, max %.2f us; "
-                "waking a suspended one (%zu): median %.2f us, max %.2f us\n",
-                streamingUs.size(), quantile(streamingUs, 0.5), quantile(streamingUs, 1.0),
-                wakingUs.size(), quantile(wakingUs, 0.5), quantile(wakingUs, 1.0));
-    std::printf("request on the calling thread, back to back (%zu): median %.2f us, "
-                "99th percentile %.2f us, max %.2f us\n",
-                burstUs.size(), quantile(burstUs, 0.5), quantile(burstUs, 0.99),
-                quantile(burstUs, 1.0));
-    std::printf("request to first sample at the monitor, sink streaming (%zu): median %.1f ms, "
-                "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
-                latencyStreaming.size(), quantile(latencyStreaming, 0.5),
-                quantile(latencyStreaming, 0.95), quantile(latencyStreaming, 0.0),
-                quantile(latencyStreaming, 1.0));
-    std::printf("request to first sample at the monitor, sink suspended (%zu): median %.1f ms, "
-                "95th percentile %.1f ms, min %.1f ms, max %.1f ms\n",
-                latencyIdle.size(), quantile(latencyIdle, 0.5), quantile(latencyIdle, 0.95),
-                quantile(latencyIdle, 0.0), quantile(latencyIdle, 1.0));
-    std::vector<double> all = latencyStreaming;
-    all.insert(all.end(), latencyIdle.begin(), latencyIdle.end());
-    std::printf("request to first sample, all (%zu): median %.1f ms, 95th percentile %.1f ms\n",
-                all.size(), quantile(all, 0.5), quantile(all, 0.95));
-    if (missing > 0)
-        std::printf("clips not found in the recording: %d\n", missing);
-    std::printf("requests that found the output suspended: %d (expected %d)\n", foundSuspended,
-                fromIdle);
-    std::printf("processor, one core = 100%%: streaming silence %.2f%%, idle 2 s after the last "
-                "tone %.2f%% (output %s)\n",
-                streamingCpu, idleCpu, idleSuspended ? "suspended" : "NOT suspended");
-    return missing == 0 ? 0 : 1;
+    std::printf("request on the calling thread:\n");
+    std::vector<double> allUs;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        report(kKindNames[kind], requestUs[kind], "us");
+        allUs.insert(allUs.end(), requestUs[kind].begin(), requestUs[kind].end());
+    }
+    report("all of the above", allUs, "us");
+    report("back to back", burstUs, "us");
+    std::printf("request to the clip's first sample at the monitor:\n");
+    std::vector<double> allMs;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        report(kKindNames[kind], latencyMs[kind], "ms");
+        allMs.insert(allMs.end(), latencyMs[kind].begin(), latencyMs[kind].end());
+    }
+    report("all of the above", allMs, "ms");
+    std::printf("requests that found the output suspended: %d of %zu\n", suspendedFound,
+                requestUs[Suspended].size());
+    std::printf("processor, one core = 100%%: idle 2 s after the last tone %.2f%% (output %s)\n",
+                idleCpu, idleSuspended ? "suspended" : "NOT suspended");
+    return 0;
 }

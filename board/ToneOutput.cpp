@@ -6,16 +6,27 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
-
 namespace korvala {
 
 ToneOutput::ToneOutput(std::array<QByteArray, 4> clips, Settings settings, QObject *parent)
-    : QObject(parent), m_settings(settings), m_stream(std::move(clips), this)
+    : QObject(parent),
+      m_settings(settings),
+      m_stream(std::move(clips)),
+      m_feedTimer(this),
+      m_suspendTimer(this),
+      m_pollTimer(this)
 {
-    m_stream.setSilenceChunk(bytesFor(m_settings.silenceChunkMs));
-    m_stream.setQuietAfter(bytesFor(m_settings.quietAfterMs));
-    // Queued, so that the sink is never suspended from inside its own read.
-    connect(&m_stream, &ToneStream::quiet, this, &ToneOutput::suspendIfQuiet, Qt::QueuedConnection);
+    m_feedTimer.setTimerType(Qt::PreciseTimer);
+    m_feedTimer.setInterval(m_settings.feedMs);
+    connect(&m_feedTimer, &QTimer::timeout, this, &ToneOutput::feed);
+    m_suspendTimer.setSingleShot(true);
+    m_suspendTimer.setInterval(m_settings.suspendAfterMs);
+    connect(&m_suspendTimer, &QTimer::timeout, this, &ToneOutput::suspend);
+    m_pollTimer.setInterval(m_settings.suspendedPollMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] {
+        if (m_stream.hasRequest())
+            wake();
+    });
 }
 
 ToneOutput::~ToneOutput()
@@ -31,9 +42,10 @@ qint64 ToneOutput::bytesFor(int ms)
 
 void ToneOutput::request(int colour)
 {
-    // The order of the two atomics matters: either this sees the suspension, or
-    // suspendIfQuiet() sees the request and does not suspend.
-    if (m_stream.request(colour) && m_suspended.load())
+    // The order of the atomics matters: either this sees the output resting, or rest()
+    // sees the request and wakes itself; either this sees the suspension, or the output
+    // looks for requests once it is suspended.
+    if (m_stream.request(colour) && m_resting.load() && !m_suspended.load())
         QMetaObject::invokeMethod(this, &ToneOutput::wake, Qt::QueuedConnection);
 }
 
@@ -56,30 +68,74 @@ void ToneOutput::open()
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->setBufferSize(bytesFor(m_settings.bufferMs));
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &ToneOutput::onStateChanged);
-    m_sink->start(&m_stream);
-    if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
+    m_device = m_sink->start();
+    if (!m_device || m_sink->error() != QAudio::NoError
+        || m_sink->state() == QAudio::StoppedState) {
+        m_device = nullptr;
         m_sink.reset();
         m_status = Status::Unavailable;
         return;
     }
     m_status = Status::Ready;
+    feed();
 }
 
 void ToneOutput::wake()
 {
-    // Only a waiting request resumes the sink; it is suspended again after the next spell.
-    if (m_sink && !m_stream.isQuiet() && m_suspended.exchange(false))
+    if (!m_resting.exchange(false))
+        return;
+    m_suspendTimer.stop();
+    m_pollTimer.stop();
+    if (m_suspended.load() && m_sink)
         m_sink->resume();
+    m_suspended = false;
+    feed();
 }
 
-void ToneOutput::suspendIfQuiet()
+void ToneOutput::feed()
 {
-    if (!m_sink || !m_stream.isQuiet() || m_suspended.load())
+    if (!m_device || m_status.load() != Status::Ready)
+        return;
+    // Fill what the server has room for. At a clip's start that is the whole buffer, which
+    // is also what the server waits for before it plays.
+    qint64 room = m_sink->bytesFree();
+    if (m_chunk.size() < room)
+        m_chunk.resize(room);
+    while (room > 0) {
+        const qint64 count = m_stream.read(m_chunk.data(), room);
+        if (count == 0)
+            break;
+        m_device->write(m_chunk.constData(), count);
+        room -= count;
+    }
+    if (!m_stream.isSounding())
+        rest();
+    else if (!m_feedTimer.isActive())
+        m_feedTimer.start();
+}
+
+void ToneOutput::rest()
+{
+    // The server plays out what it holds and then silence.
+    m_feedTimer.stop();
+    m_suspendTimer.start();
+    m_resting = true;
+    // A request that came in meanwhile found the output awake and sent no wake-up.
+    if (m_stream.hasRequest())
+        wake();
+}
+
+void ToneOutput::suspend()
+{
+    // Even a silent sink wakes this thread many times a second; a suspended one does not.
+    if (!m_sink || !m_resting.load() || m_suspended.load())
         return;
     m_sink->suspend();
     m_suspended = true;
-    // A request that came in while suspending found no suspension to undo.
-    if (!m_stream.isQuiet())
+    m_pollTimer.start();
+    // A request that came in meanwhile found the output awake and sent a wake-up, or finds
+    // it here.
+    if (m_stream.hasRequest())
         wake();
 }
 
@@ -87,8 +143,11 @@ void ToneOutput::onStateChanged()
 {
     // A server that goes away leaves the sink stopped with an error; from then on requests
     // do nothing.
-    if (m_sink && m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
+    if (m_sink && m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+        m_device = nullptr;
+        m_feedTimer.stop();
         m_status = Status::Unavailable;
+    }
 }
 
 } // namespace korvala

@@ -3,18 +3,22 @@
 #include "board/ToneStream.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 
 namespace korvala {
 
-// The audio side of the tone player. It lives on the player's own thread, keeps one audio
-// sink open on a ToneStream for the whole run, and suspends the sink after a while without
-// a clip so that an idle board costs no processor time.
+// The audio side of the tone player. It lives on the player's own thread and keeps one
+// audio sink open for the whole run. While a clip sounds it keeps the sound server's
+// buffer topped up with the clip, and only with the clip: between clips the server runs
+// dry and plays silence, so the next clip starts on an empty buffer, at once. After a quiet
+// spell the sink is suspended, so that an idle board costs no processor time.
 class ToneOutput : public QObject
 {
     Q_OBJECT
@@ -24,9 +28,17 @@ public:
 
     struct Settings
     {
-        int bufferMs = 80;        // asked of the sink; 50 or less never plays at all
-        int silenceChunkMs = 0;   // silence per read while no clip sounds (0: as asked)
-        int quietAfterMs = 1000;  // silence after which the sink is suspended
+        // The sound server's buffer: what a clip puts ahead of the speaker when it starts,
+        // and what it keeps ahead while it sounds.
+        int bufferMs = 30;
+        // How often a sounding clip is topped up; well inside the buffer's span.
+        int feedMs = 5;
+        // Quiet time after a clip's end before the sink is suspended.
+        int suspendAfterMs = 1000;
+        // How often a suspended output looks for a request. Waking a thread that has slept
+        // for long can cost the requesting thread a tenth of a millisecond; looking now and
+        // then costs next to nothing, and a first tone after a quiet spell is so much later.
+        int suspendedPollMs = 20;
     };
 
     static constexpr int kSampleRate = 11025;
@@ -37,6 +49,7 @@ public:
     // Any thread, returns at once.
     void request(int colour);
     Status status() const { return m_status.load(); }
+    // True once the sink has been suspended after a quiet spell; the next request resumes it.
     bool isSuspended() const { return m_suspended.load(); }
 
     // On the output's thread. Opening the sink may block as long as the sound server does.
@@ -44,7 +57,9 @@ public:
 
 private:
     void wake();
-    void suspendIfQuiet();
+    void feed();
+    void rest();
+    void suspend();
     void onStateChanged();
 
     static qint64 bytesFor(int ms);
@@ -52,8 +67,14 @@ private:
     const Settings m_settings;
     ToneStream m_stream;
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice *m_device = nullptr; // the sink's, valid while the sink is open
+    QTimer m_feedTimer;
+    QTimer m_suspendTimer;
+    QTimer m_pollTimer;
+    QByteArray m_chunk;
     std::atomic<Status> m_status{Status::Starting};
-    std::atomic<bool> m_suspended{false};
+    std::atomic<bool> m_resting{false};   // no clip sounds: a request must wake the thread
+    std::atomic<bool> m_suspended{false}; // a request waits for the next look instead
 };
 
 } // namespace korvala

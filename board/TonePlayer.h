@@ -35,7 +35,7 @@ public:
 
     // Starting until the audio output is open, then Ready or Unavailable.
     Status status() const;
-    // True while the output rests for lack of clips; the next request wakes it.
+    // True once the output has been suspended after a quiet spell; the next request wakes it.
     bool isSuspended() const;
 
 private:

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <vector>
 
 namespace korvala::test {
 
@@ -30,6 +32,40 @@ inline double toneValue(double f, double i)
     else if (i > 4115)
         e = (kToneSamples - i) / 50.0;
     return e * w;
+}
+
+// Normalised correlation of a recording at `rate` Hz, from sample `at`, with the tone of
+// fundamental f from its first sample, over `length` samples.
+inline double toneLikeness(const std::vector<qint16> &x, std::size_t at, std::size_t length,
+                           double f, int rate)
+{
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t k = 0; k < length && at + k < x.size(); ++k) {
+        const double y = toneValue(f, static_cast<double>(k) * kClipRate / rate);
+        const double v = x[at + k];
+        xy += v * y;
+        xx += v * v;
+        yy += y * y;
+    }
+    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
+}
+
+// The sample in [from, to) at which the recording's next 30 ms are most like the start of
+// the tone of fundamental f.
+inline std::size_t bestToneStart(const std::vector<qint16> &x, std::size_t from, std::size_t to,
+                                 double f, int rate)
+{
+    const std::size_t window = static_cast<std::size_t>(rate) * 30 / 1000;
+    std::size_t best = from;
+    double bestLikeness = -1;
+    for (std::size_t at = from; at < to && at < x.size(); ++at) {
+        const double l = toneLikeness(x, at, window, f, rate);
+        if (l > bestLikeness) {
+            bestLikeness = l;
+            best = at;
+        }
+    }
+    return best;
 }
 
 inline QByteArray synthesiseClip(double f)

@@ -45,33 +45,14 @@ double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, d
     return tonePower(x, begin, end, freq, kRate);
 }
 
-// Normalised correlation of the recording from `at` with a pad's tone from its first sample.
 double likeness(const std::vector<qint16> &x, std::size_t at, std::size_t length, double f)
 {
-    double xy = 0, xx = 0, yy = 0;
-    for (std::size_t k = 0; k < length && at + k < x.size(); ++k) {
-        const double y = toneValue(f, static_cast<double>(k) * kClipRate / kRate);
-        const double v = x[at + k];
-        xy += v * y;
-        xx += v * v;
-        yy += y * y;
-    }
-    return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0;
+    return toneLikeness(x, at, length, f, kRate);
 }
 
-// The start, between `from` and `to`, at which the recording is most like the tone.
 std::size_t bestStart(const std::vector<qint16> &x, std::size_t from, std::size_t to, double f)
 {
-    std::size_t best = from;
-    double bestLikeness = -1;
-    for (std::size_t at = from; at < to; ++at) {
-        const double l = likeness(x, at, samplesIn(30), f);
-        if (l > bestLikeness) {
-            bestLikeness = l;
-            best = at;
-        }
-    }
-    return best;
+    return bestToneStart(x, from, to, f, kRate);
 }
 
 int loudest(const std::vector<qint16> &x, std::size_t begin, std::size_t end)
@@ -136,7 +117,7 @@ TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
         GTEST_SKIP() << qPrintable(problem);
 
     korvala::ToneOutput::Settings settings;
-    settings.quietAfterMs = 1000;
+    settings.suspendAfterMs = 1000;
     TonePlayer player(padClips(), settings);
     ASSERT_TRUE(waitUntilOpen(player));
     ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
