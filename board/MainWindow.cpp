@@ -77,13 +77,26 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     PointerCapture::install();
     buildControls();
     FormCreate();
+}
 
-    // The secondary windows come after the main window, hidden until their icon is clicked.
-    FormInfo = new InfoWindow([this] {
-        const GameState &s = engine_.state();
-        return std::array<int, 3>{s.BestG1, s.BestG2, s.BestG3};
-    });
-    Formhelp = new HelpWindow();
+// The secondary windows stay hidden until their icon is clicked, so they are made then,
+// not before the board's first frame. The info window reads the best scores each time
+// it comes up, so nothing it shows is lost meanwhile.
+InfoWindow *MainWindow::infoWindow()
+{
+    if (!FormInfo)
+        FormInfo = new InfoWindow([this] {
+            const GameState &s = engine_.state();
+            return std::array<int, 3>{s.BestG1, s.BestG2, s.BestG3};
+        });
+    return FormInfo;
+}
+
+HelpWindow *MainWindow::helpWindow()
+{
+    if (!Formhelp)
+        Formhelp = new HelpWindow();
+    return Formhelp;
 }
 
 MainWindow::~MainWindow()
@@ -250,8 +263,10 @@ void MainWindow::closeEvent(QCloseEvent *e)
     abandonWaits();
     if (TimerReponse)
         TimerReponse->setEnabled(false);
-    FormInfo->hide();
-    Formhelp->hide();
+    if (FormInfo)
+        FormInfo->hide();
+    if (Formhelp)
+        Formhelp->hide();
     e->accept();
     QCoreApplication::quit();
 }
@@ -265,9 +280,9 @@ void MainWindow::FormClose()
     }
 }
 
-void MainWindow::Image1Click() { FormInfo->openFrom(windowTitle()); }
+void MainWindow::Image1Click() { infoWindow()->openFrom(windowTitle()); }
 
-void MainWindow::ImagehelpClick() { Formhelp->open(); }
+void MainWindow::ImagehelpClick() { helpWindow()->open(); }
 
 void MainWindow::menutestClick()
 {
@@ -326,7 +341,9 @@ void MainWindow::setLabelText(TextLabel l, const std::string &text)
 
 void MainWindow::setBestScoreText(int game, const std::string &text)
 {
-    FormInfo->setBestScoreText(game, QString::fromStdString(text));
+    // A window not made yet reads the scores when it first comes up.
+    if (FormInfo)
+        FormInfo->setBestScoreText(game, QString::fromStdString(text));
 }
 
 void MainWindow::wait(int ms) { Wait(ms); }

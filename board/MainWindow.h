@@ -34,8 +34,9 @@ public:
     ~MainWindow() override;
 
     Engine &engine() { return engine_; }
-    InfoWindow *infoWindow() const { return FormInfo; }
-    HelpWindow *helpWindow() const { return Formhelp; }
+    // Made on first use.
+    InfoWindow *infoWindow();
+    HelpWindow *helpWindow();
     PictureControl *padPicture(Colour c, PadPicture p) const;
     PictureControl *facePicture(Face f) const;
     GroupedToggleButton *selector(Selector s) const;

@@ -18,7 +18,8 @@ PictureControl::PictureControl(QWidget *parent)
 void PictureControl::setPicture(const QImage &picture)
 {
     m_source = picture;
-    m_drawable = drawablePixmap(picture);
+    // Made when first painted: many pictures stay hidden for long, some for the whole run.
+    m_drawable = QPixmap();
     update();
 }
 
@@ -44,6 +45,8 @@ QSize PictureControl::sizeHint() const
 
 void PictureControl::paintEvent(QPaintEvent *)
 {
+    if (m_drawable.isNull())
+        m_drawable = drawablePixmap(m_source);
     if (m_drawable.isNull())
         return;
     QPainter painter(this);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #ifdef Q_OS_LINUX
+#include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -17,6 +18,15 @@ void raiseCurrentThreadPriority()
 {
 #ifdef Q_OS_LINUX
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -10);
+#endif
+}
+
+void loadFontConfiguration()
+{
+#ifdef Q_OS_LINUX
+    // The toolkit finds fonts through fontconfig, whose set-up (its configuration files
+    // and font caches) is the dearest part of the first text. It is kept process-wide.
+    FcInit();
 #endif
 }
 

@@ -8,6 +8,10 @@ namespace korvala::platform {
 // where the system allows it (the tone output, so that a busy machine does not break a tone).
 void raiseCurrentThreadPriority();
 
+// Reads the system's font configuration, which the toolkit otherwise reads when it first
+// needs a font; safe on any thread, also before the application object exists.
+void loadFontConfiguration();
+
 // From now on the process ends right after the program's own exit handlers, skipping the
 // libraries' clean-up, keeping its exit status and flushing its output. For a library stuck
 // in a call that its own clean-up would wait for.

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config libxcb1-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils

@@ -3,7 +3,6 @@
 #include "board/GroupedToggleButton.h"
 #include "board/MainWindow.h"
 #include "board/ToggleGroup.h"
-#include "windows/InfoWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,82 @@
+#include "board/Startup.h"
+
+#include "board/MainWindow.h"
+#include "board/Pictures.h"
+#include "board/Platform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace korvala {
+namespace {
+
+bool g_startingUp = true;
+
+// While the toolkit starts, its own messages are held back: if no display can be opened we
+// say so in one line and end, instead of the toolkit's abort.
+void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtFatalMsg && g_startingUp) {
+        std::fputs("korvala: cannot open a display; run it from a desktop session\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
+void stepDone(const StartupHooks &hooks, const char *step)
+{
+    if (hooks.stepDone)
+        hooks.stepDone(step);
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const StartupHooks &hooks)
+{
+    // Reading the system's font configuration needs no display: it runs on a thread of its
+    // own while the toolkit connects to one.
+    std::thread fontConfiguration(platform::loadFontConfiguration);
+
+    // No command-line arguments are read: the toolkit is given the program name only.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    QApplication app(qtArgc, qtArgv);
+    g_startingUp = false;
+    qInstallMessageHandler(previous);
+    fontConfiguration.join();
+    stepDone(hooks, "app");
+
+    // The pictures are decoded on a thread of their own (the toolkit's image readers may
+    // not be used before the application object exists) while the fonts are looked up.
+    std::thread pictures([] { Pictures::instance(); });
+
+    // The board's fonts by the names it was laid out with; where they are missing, the
+    // metric-compatible free faces take their place rather than a wider default.
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "Arial"});
+    QApplication::setApplicationName("Korvala");
+    QApplication::setApplicationDisplayName("Korvala");
+    QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+    stepDone(hooks, "fonts");
+
+    pictures.join();
+    stepDone(hooks, "pictures");
+
+    MainWindow window;
+    stepDone(hooks, "window");
+    if (hooks.beforeShow)
+        hooks.beforeShow(window);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QApplication::exec();
+}
+
+} // namespace korvala
