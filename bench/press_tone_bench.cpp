@@ -195,7 +195,7 @@ int main(int argc, char **argv)
 
     std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s\n",
                 qPrintable(QGuiApplication::platformName()));
-    const ToneOutput::Settings settings;
+    const TonePlayer::Settings settings;
     std::printf("  board: the window's tone player (output buffer %d ms, suspended after %d ms of "
                 "quiet); bare: a new QAudioSink on the default output for each clip, Qt's default "
                 "buffer\n",

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
-    ToneOutput::Settings settings;
+    TonePlayer::Settings settings;
     if (argc > 1)
         settings.bufferMs = std::atoi(argv[1]);
     if (argc > 2)

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <chrono>
 
@@ -45,7 +46,8 @@ std::unique_ptr<TonePlayer> makeTonePlayer()
 {
     const Pictures &pic = Pictures::instance();
     return std::make_unique<TonePlayer>(
-        std::array<QByteArray, 4>{pic.clipSamples(1), pic.clipSamples(2), pic.clipSamples(3), pic.clipSamples(4)});
+        std::array<QByteArray, 4>{pic.clipSamples(1), pic.clipSamples(2), pic.clipSamples(3), pic.clipSamples(4)},
+        TonePlayer::Settings{}, TonePlayer::Opening::WhenAsked);
 }
 
 std::size_t at(PadPicture p) { return static_cast<std::size_t>(p); }
@@ -269,6 +271,17 @@ void MainWindow::closeEvent(QCloseEvent *e)
         Formhelp->hide();
     e->accept();
     QCoreApplication::quit();
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The sound output is opened once the first frame is done: loading the sound system
+    // takes as long as building the board, and nothing can ask for a tone before it shows.
+    if (!tonesOpening_) {
+        tonesOpening_ = true;
+        QTimer::singleShot(0, this, [this] { tones_->open(); });
+    }
 }
 
 void MainWindow::FormClose()

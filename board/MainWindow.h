@@ -66,6 +66,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void FormCreate();
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TonePlayer> tones_;
     Engine engine_{*this};
     bool closing_ = false;
+    bool tonesOpening_ = false;
 
     // Controls, named as laid out; each pad's pictures by colour code (1 B, 2 J, 3 V, 4 R).
     PictureControl *ImageFond = nullptr;

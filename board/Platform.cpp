@@ -1,12 +1,15 @@
 #include "board/Platform.h"
 
+#include <QLibrary>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #ifdef Q_OS_LINUX
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +30,20 @@ void loadFontConfiguration()
     // The toolkit finds fonts through fontconfig, whose set-up (its configuration files
     // and font caches) is the dearest part of the first text. It is kept process-wide.
     FcInit();
+#endif
+}
+
+void *resolveInModule(const char *module, const char *function)
+{
+#ifdef Q_OS_LINUX
+    // Called from the program itself, so that the program's own search path (next to it
+    // once installed, the build tree's module folder while built) is the one searched.
+    const std::string file = std::string("lib") + module + ".so";
+    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return handle ? dlsym(handle, function) : nullptr;
+#else
+    // Next to the program.
+    return reinterpret_cast<void *>(QLibrary(QLatin1String(module)).resolve(function));
 #endif
 }
 

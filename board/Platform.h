@@ -12,6 +12,11 @@ void raiseCurrentThreadPriority();
 // needs a font; safe on any thread, also before the application object exists.
 void loadFontConfiguration();
 
+// Loads one of the program's own modules (by its name without prefix or suffix, found
+// where the program installs its modules, or in the build tree) and returns the address of
+// one of its functions, or nullptr. A loaded module stays loaded.
+void *resolveInModule(const char *module, const char *function);
+
 // From now on the process ends right after the program's own exit handlers, skipping the
 // libraries' clean-up, keeping its exit status and flushing its output. For a library stuck
 // in a call that its own clean-up would wait for.

@@ -1,7 +1,5 @@
 #include "board/ToneOutput.h"
 
-#include "board/Platform.h"
-
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
@@ -51,10 +49,6 @@ void ToneOutput::request(int colour)
 
 void ToneOutput::open()
 {
-    // A tone breaks up when the sink is not fed within its buffer's span. Where the system
-    // allows it, this thread, and the sound system's own thread that it starts below,
-    // run before ordinary work; elsewhere they keep their rank.
-    platform::raiseCurrentThreadPriority();
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
     format.setChannelCount(1);

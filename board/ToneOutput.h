@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/ToneOutputApi.h"
 #include "board/ToneStream.h"
 
 #include <QObject>
@@ -14,43 +15,22 @@ class QIODevice;
 
 namespace korvala {
 
-// The audio side of the tone player. It lives on the player's own thread and keeps one
-// audio sink open for the whole run. While a clip sounds it keeps the sound server's
-// buffer topped up with the clip, and only with the clip: between clips the server runs
-// dry and plays silence, so the next clip starts on an empty buffer, at once. After a quiet
-// spell the sink is suspended, so that an idle board costs no processor time.
-class ToneOutput : public QObject
+// The audio side of the tone player, in the sound module. It lives on the player's own
+// thread and keeps one audio sink open for the whole run. While a clip sounds it keeps the
+// sound server's buffer topped up with the clip, and only with the clip: between clips the
+// server runs dry and plays silence, so the next clip starts on an empty buffer, at once.
+// After a quiet spell the sink is suspended, so that an idle board costs no processor time.
+class ToneOutput : public QObject, public ToneOutputApi
 {
     Q_OBJECT
 
 public:
-    enum class Status { Starting, Ready, Unavailable };
-
-    struct Settings
-    {
-        // The sound server's buffer: what a clip puts ahead of the speaker when it starts,
-        // and what it keeps ahead while it sounds.
-        int bufferMs = 30;
-        // How often a sounding clip is topped up; well inside the buffer's span.
-        int feedMs = 5;
-        // Quiet time after a clip's end before the sink is suspended.
-        int suspendAfterMs = 1000;
-        // How often a suspended output looks for a request. Waking a thread that has slept
-        // for long can cost the requesting thread a tenth of a millisecond; looking now and
-        // then costs next to nothing, and a first tone after a quiet spell is so much later.
-        int suspendedPollMs = 20;
-    };
-
-    static constexpr int kSampleRate = 11025;
-
     ToneOutput(std::array<QByteArray, 4> clips, Settings settings, QObject *parent = nullptr);
     ~ToneOutput() override;
 
-    // Any thread, returns at once.
-    void request(int colour);
-    Status status() const { return m_status.load(); }
-    // True once the sink has been suspended after a quiet spell; the next request resumes it.
-    bool isSuspended() const { return m_suspended.load(); }
+    void request(int colour) override;
+    Status status() const override { return m_status.load(); }
+    bool isSuspended() const override { return m_suspended.load(); }
 
     // On the output's thread. Opening the sink may block as long as the sound server does.
     void open();

@@ -23,32 +23,43 @@ void endProcessWithoutSoundSystemCleanUp()
 
 } // namespace
 
-TonePlayer::TonePlayer(std::array<QByteArray, 4> pcmClips, QObject *parent)
-    : TonePlayer(std::move(pcmClips), ToneOutput::Settings{}, parent)
-{
-}
-
-TonePlayer::TonePlayer(std::array<QByteArray, 4> pcmClips, ToneOutput::Settings settings,
+TonePlayer::TonePlayer(std::array<QByteArray, 4> pcmClips, Settings settings, Opening opening,
                        QObject *parent)
     : QObject(parent),
+      m_shared(new Shared{std::move(pcmClips), settings}),
       m_thread(new QThread),
-      m_output(new ToneOutput(std::move(pcmClips), settings))
+      m_onThread(new QObject)
 {
     m_thread->setObjectName(QStringLiteral("korvala-tones"));
-    m_output->moveToThread(m_thread);
-    // The first call into the sound system can block on a frozen server: it happens on the
-    // player's thread, never on the caller's.
-    connect(m_thread, &QThread::started, m_output, &ToneOutput::open);
+    if (opening == Opening::AtOnce)
+        open();
+}
+
+void TonePlayer::open()
+{
+    if (m_opening)
+        return;
+    m_opening = true;
+    m_onThread->moveToThread(m_thread);
+    // Loading the sound system, and its first call, which can block on a frozen server,
+    // happen on the player's thread, never on the caller's.
+    connect(m_thread, &QThread::started, m_onThread, [shared = m_shared] { openOutput(*shared); });
     m_thread->start(QThread::TimeCriticalPriority);
 }
 
 TonePlayer::~TonePlayer()
 {
-    ToneOutput *output = m_output;
+    if (!m_opening) {
+        delete m_onThread;
+        delete m_thread;
+        return;
+    }
+    // Runs after the opening, on the player's thread, where the output was made.
     QMetaObject::invokeMethod(
-        output,
-        [output] {
-            delete output;
+        m_onThread,
+        [shared = m_shared, onThread = m_onThread] {
+            delete shared->output.exchange(nullptr);
+            delete onThread;
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
@@ -61,19 +72,51 @@ TonePlayer::~TonePlayer()
     delete m_thread;
 }
 
+void TonePlayer::openOutput(Shared &shared)
+{
+    // A tone breaks up when the sink is not fed within its buffer's span. Where the system
+    // allows it, this thread, and the sound system's own thread that the output starts,
+    // run before ordinary work; elsewhere they keep their rank.
+    platform::raiseCurrentThreadPriority();
+    const auto open = reinterpret_cast<OpenToneOutput>(platform::resolveInModule(kSoundModule, kOpenToneOutput));
+    ToneOutputApi *output = open ? open(shared.clips, shared.settings) : nullptr;
+    if (!output) {
+        shared.unavailable = true;
+        return;
+    }
+    shared.output = output;
+    // A request made while the output was being opened.
+    if (const int colour = shared.early.exchange(0); colour != 0)
+        output->request(colour);
+}
+
 void TonePlayer::play(int colour)
 {
-    m_output->request(colour);
+    Shared &shared = *m_shared;
+    if (ToneOutputApi *output = shared.output.load()) {
+        output->request(colour);
+        return;
+    }
+    if (colour < 1 || colour > 4)
+        return;
+    // Kept for the output, unless it opened meanwhile and missed it.
+    shared.early = colour;
+    if (ToneOutputApi *output = shared.output.load())
+        if (const int early = shared.early.exchange(0); early != 0)
+            output->request(early);
 }
 
 TonePlayer::Status TonePlayer::status() const
 {
-    return m_output->status();
+    if (const ToneOutputApi *output = m_shared->output.load())
+        return output->status();
+    return m_shared->unavailable.load() ? Status::Unavailable : Status::Starting;
 }
 
 bool TonePlayer::isSuspended() const
 {
-    return m_output->isSuspended();
+    const ToneOutputApi *output = m_shared->output.load();
+    return output && output->isSuspended();
 }
 
 } // namespace korvala

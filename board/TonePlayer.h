@@ -1,11 +1,13 @@
 #pragma once
 
-#include "board/ToneOutput.h"
+#include "board/ToneOutputApi.h"
 
 #include <QByteArray>
 #include <QObject>
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 class QThread;
 
@@ -20,15 +22,23 @@ class TonePlayer : public QObject
     Q_OBJECT
 
 public:
-    using Status = ToneOutput::Status;
+    using Status = ToneOutputApi::Status;
+    using Settings = ToneOutputApi::Settings;
+
+    // When the sound output is opened: at once, or when open() is called (the board opens
+    // it once its first frame is on screen, so that loading the sound system does not hold
+    // that frame up). Requests made before keep the latest colour for the opened output.
+    enum class Opening { AtOnce, WhenAsked };
 
     // One clip per colour code 1..4 (B, J, V, R): unsigned 8-bit mono samples at 11025 Hz,
     // without the wave header. The clips are held in memory for the player's lifetime.
-    explicit TonePlayer(std::array<QByteArray, 4> pcmClips, QObject *parent = nullptr);
-    TonePlayer(std::array<QByteArray, 4> pcmClips, ToneOutput::Settings settings,
-               QObject *parent = nullptr);
+    explicit TonePlayer(std::array<QByteArray, 4> pcmClips, Settings settings = {},
+                        Opening opening = Opening::AtOnce, QObject *parent = nullptr);
     // Stops the sound at once. Waits only a moment for a sound server that does not answer.
     ~TonePlayer() override;
+
+    // Opens the sound output on the player's thread, unless it is open or opening already.
+    void open();
 
     // Starts the tone of colour code 1..4; other codes are ignored.
     void play(int colour);
@@ -39,8 +49,22 @@ public:
     bool isSuspended() const;
 
 private:
+    // What the player's thread works on; it may outlive the player when the sound server
+    // freezes.
+    struct Shared
+    {
+        const std::array<QByteArray, 4> clips;
+        const Settings settings;
+        std::atomic<ToneOutputApi *> output{nullptr};
+        std::atomic<bool> unavailable{false};
+        std::atomic<int> early{0}; // a request made before the output was open
+    };
+    static void openOutput(Shared &shared);
+
+    std::shared_ptr<Shared> m_shared;
     QThread *m_thread;
-    ToneOutput *m_output;
+    QObject *m_onThread; // lives on m_thread once opening, for running work there
+    bool m_opening = false;
 };
 
 } // namespace korvala

@@ -12,6 +12,16 @@ set(korvala_icons ${PROJECT_SOURCE_DIR}/board/assets/icons)
 
 if(TARGET korvala)
   install(TARGETS korvala RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The sound module, which the program loads once it runs: on Windows beside the program,
+  # elsewhere in the program's own folder of the library directory.
+  if(WIN32)
+    install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+  else()
+    install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/korvala)
+    file(RELATIVE_PATH korvala_bin_to_modules ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+         ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/korvala)
+    set_target_properties(korvala PROPERTIES INSTALL_RPATH "$ORIGIN/${korvala_bin_to_modules}")
+  endif()
 
   if(WIN32)
     set_target_properties(korvala PROPERTIES WIN32_EXECUTABLE ON)

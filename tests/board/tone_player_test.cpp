@@ -116,7 +116,7 @@ TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
     if (const QString problem = soundServerProblem(); !problem.isEmpty())
         GTEST_SKIP() << qPrintable(problem);
 
-    korvala::ToneOutput::Settings settings;
+    TonePlayer::Settings settings;
     settings.suspendAfterMs = 1000;
     TonePlayer player(padClips(), settings);
     ASSERT_TRUE(waitUntilOpen(player));
@@ -140,6 +140,32 @@ TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
     const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 880);
     EXPECT_GT(likeness(x, start, kToneLength, 880), 0.95) << "R does not sound whole";
     EXPECT_LT(loudest(x, start + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
+TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer player(padClips(), {}, TonePlayer::Opening::WhenAsked);
+    pumpEvents(200);
+    EXPECT_EQ(player.status(), TonePlayer::Status::Starting) << "opened before it was asked to";
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+
+    player.play(3);
+    player.open();
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    pumpEvents(600);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "the early request was lost";
+    const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 800);
+    EXPECT_GT(likeness(x, start, kToneLength, 800), 0.95) << "V does not sound whole";
 }
 
 TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
@@ -169,6 +195,20 @@ TEST(TonePlayer, QuitsRightAfterStartingRepeatedly)
         }
         EXPECT_LT(clock.elapsed(), 1000);
     }
+}
+
+TEST(TonePlayer, NotOpenedPlaysNothingAndQuitsAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    {
+        TonePlayer player(padClips(), {}, TonePlayer::Opening::WhenAsked);
+        player.play(1);
+        pumpEvents(100);
+        EXPECT_EQ(player.status(), TonePlayer::Status::Starting);
+        EXPECT_FALSE(player.isSuspended());
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 // The tests below need a process of their own whose sound server is missing or frozen:

@@ -22,6 +22,7 @@ const QString AppId = QStringLiteral("org.example.korvala");
 const QString DesktopEntry = QStringLiteral("share/applications/org.example.korvala.desktop");
 const QString Metainfo = QStringLiteral("share/metainfo/org.example.korvala.metainfo.xml");
 const QString Program = QStringLiteral("bin/korvala");
+const QString SoundModule = QStringLiteral("lib/korvala/libkorvala-sound.so");
 constexpr int IconSizes[] = {32, 48, 64, 128, 256};
 
 QString scratch() { return QStringLiteral(KORVALA_INSTALL_SCRATCH_DIR); }
@@ -94,6 +95,21 @@ TEST_F(Installed, HoldsTheProgramEntryIconsAndMetadata)
         EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
     for (const int size : IconSizes)
         EXPECT_TRUE(QFileInfo(installed(iconPath(size))).isFile()) << iconPath(size).toStdString();
+}
+
+// The program loads its sound module through its own search path, which must lead from
+// wherever the installed program lies to the installed module.
+TEST_F(Installed, ProgramFindsItsSoundModule)
+{
+    ASSERT_TRUE(QFileInfo(installed(SoundModule)).isFile()) << SoundModule.toStdString();
+    const RunResult r = run(QStringLiteral("readelf"), {QStringLiteral("-d"), installed(Program)});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    const qsizetype at = r.output.indexOf(QLatin1String("runpath: ["));
+    ASSERT_GE(at, 0) << "the installed program has no search path:\n" << r.output.toStdString();
+    const qsizetype from = at + 10;
+    QString path = r.output.mid(from, r.output.indexOf(QLatin1Char(']'), from) - from);
+    path.replace(QLatin1String("$ORIGIN"), QFileInfo(installed(Program)).absolutePath());
+    EXPECT_EQ(QFileInfo(path).canonicalFilePath(), QFileInfo(installed(SoundModule)).canonicalPath());
 }
 
 TEST_F(Installed, EachThemeSizeHoldsTheIconDrawnForIt)
