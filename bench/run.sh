@@ -85,6 +85,18 @@ echo "== 1. Start-up to the first painted frame and peak memory: real program ag
 run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 15
 run env QT_QPA_PLATFORM=offscreen ./startup_bench 15
 
+# The program loads its sound output after its first frame: its peak memory once it plays.
+peak_memory() {
+  env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" "$build/korvala" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  echo "korvala running 3 s, sound output open: $(grep VmHWM /proc/$pid/status | tr -s ' \t' ' ')"
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null
+  return 0
+}
+run peak_memory
+
 echo
 echo "== 2. Tone latency: pad press in the real window against a bare QAudioSink"
 run env QT_QPA_PLATFORM=offscreen ./press_tone_bench 24 4

@@ -3,7 +3,7 @@
 // of an idle player.
 //
 // Needs the private PulseAudio server: run it under scripts/with-services.sh, e.g.
-//   bash scripts/with-services.sh build/bench/tone_bench [bufferMs feedMs suspendAfterMs suspendedPollMs]
+//   bash scripts/with-services.sh build/bench/tone_bench [bufferMs aheadMs feedMs suspendAfterMs suspendedPollMs]
 // (the optional arguments override the player's output settings, for comparisons).
 
 #include "bench/Measure.h"
@@ -58,14 +58,16 @@ int main(int argc, char **argv)
     if (argc > 1)
         settings.bufferMs = std::atoi(argv[1]);
     if (argc > 2)
-        settings.feedMs = std::atoi(argv[2]);
+        settings.aheadMs = std::atoi(argv[2]);
     if (argc > 3)
-        settings.suspendAfterMs = std::atoi(argv[3]);
+        settings.feedMs = std::atoi(argv[3]);
     if (argc > 4)
-        settings.suspendedPollMs = std::atoi(argv[4]);
-    std::printf("settings: buffer %d ms, topped up every %d ms, suspended after %d ms of quiet, "
-                "then looking for requests every %d ms\n",
-                settings.bufferMs, settings.feedMs, settings.suspendAfterMs,
+        settings.suspendAfterMs = std::atoi(argv[4]);
+    if (argc > 5)
+        settings.suspendedPollMs = std::atoi(argv[5]);
+    std::printf("settings: server buffer %d ms, %d ms written ahead, topped up every %d ms, "
+                "suspended after %d ms of quiet, then looking for requests every %d ms\n",
+                settings.bufferMs, settings.aheadMs, settings.feedMs, settings.suspendAfterMs,
                 settings.suspendedPollMs);
 
     if (const QString problem = soundServerProblem(); !problem.isEmpty()) {

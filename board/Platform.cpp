@@ -11,6 +11,8 @@
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -20,7 +22,12 @@ namespace korvala::platform {
 void raiseCurrentThreadPriority()
 {
 #ifdef Q_OS_LINUX
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -10);
+    // Real-time scheduling where allowed, as sound servers give their own threads; else
+    // a better share of ordinary time.
+    sched_param param{};
+    param.sched_priority = 10;
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) != 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -10);
 #endif
 }
 

@@ -4,6 +4,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace korvala {
 
 ToneOutput::ToneOutput(std::array<QByteArray, 4> clips, Settings settings, QObject *parent)
@@ -14,6 +16,7 @@ ToneOutput::ToneOutput(std::array<QByteArray, 4> clips, Settings settings, QObje
       m_suspendTimer(this),
       m_pollTimer(this)
 {
+    m_clock.start();
     m_feedTimer.setTimerType(Qt::PreciseTimer);
     m_feedTimer.setInterval(m_settings.feedMs);
     connect(&m_feedTimer, &QTimer::timeout, this, &ToneOutput::feed);
@@ -90,9 +93,18 @@ void ToneOutput::feed()
 {
     if (!m_device || m_status.load() != Status::Ready)
         return;
-    // Fill what the server has room for. At a clip's start that is the whole buffer, which
-    // is also what the server waits for before it plays.
-    qint64 room = m_sink->bytesFree();
+    // The server's own buffer is kept short, so that a clip after a rest starts at once;
+    // what keeps a sounding clip from running dry when this thread is held up is written
+    // beyond it: the stream plays in real time from the first write on, so everything due
+    // by now plus the span ahead is written.
+    const qint64 now = m_clock.nsecsElapsed();
+    if (!m_playing) {
+        m_playing = true;
+        m_playStartNs = now;
+        m_written = 0;
+    }
+    const qint64 due = (now - m_playStartNs) * kSampleRate / 1'000'000'000 + bytesFor(m_settings.aheadMs);
+    qint64 room = std::max(due - m_written, m_sink->bytesFree());
     if (m_chunk.size() < room)
         m_chunk.resize(room);
     while (room > 0) {
@@ -100,6 +112,7 @@ void ToneOutput::feed()
         if (count == 0)
             break;
         m_device->write(m_chunk.constData(), count);
+        m_written += count;
         room -= count;
     }
     if (!m_stream.isSounding())
@@ -110,7 +123,8 @@ void ToneOutput::feed()
 
 void ToneOutput::rest()
 {
-    // The server plays out what it holds and then silence.
+    // The server plays out what it holds and then silence; the next clip starts afresh.
+    m_playing = false;
     m_feedTimer.stop();
     m_suspendTimer.start();
     m_resting = true;

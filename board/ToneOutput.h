@@ -3,6 +3,7 @@
 #include "board/ToneOutputApi.h"
 #include "board/ToneStream.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -16,10 +17,10 @@ class QIODevice;
 namespace korvala {
 
 // The audio side of the tone player, in the sound module. It lives on the player's own
-// thread and keeps one audio sink open for the whole run. While a clip sounds it keeps the
-// sound server's buffer topped up with the clip, and only with the clip: between clips the
-// server runs dry and plays silence, so the next clip starts on an empty buffer, at once.
-// After a quiet spell the sink is suspended, so that an idle board costs no processor time.
+// thread and keeps one audio sink open for the whole run. While a clip sounds it keeps a
+// short span of the clip written ahead, and only of the clip: between clips the server runs
+// dry and plays silence, and nothing stands before the next clip. After a quiet spell the
+// sink is suspended, so that an idle board costs no processor time.
 class ToneOutput : public QObject, public ToneOutputApi
 {
     Q_OBJECT
@@ -48,6 +49,10 @@ private:
     ToneStream m_stream;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_device = nullptr; // the sink's, valid while the sink is open
+    QElapsedTimer m_clock;
+    bool m_playing = false;    // a clip sounds, written from m_playStartNs on
+    qint64 m_playStartNs = 0;
+    qint64 m_written = 0;      // bytes written since then
     QTimer m_feedTimer;
     QTimer m_suspendTimer;
     QTimer m_pollTimer;

@@ -16,17 +16,21 @@ public:
 
     struct Settings
     {
-        // The sound server's buffer: what a clip puts ahead of the speaker when it starts,
-        // and what it keeps ahead while it sounds.
+        // The sound server's own buffer, asked for short, so that the server plays in small
+        // steps.
         int bufferMs = 30;
-        // How often a sounding clip is topped up; well inside the buffer's span.
+        // What a sounding clip keeps written ahead of the speaker, so that it does not run
+        // dry when the player's thread is held up. A new clip waits behind what is written,
+        // so this is also about how late it starts.
+        int aheadMs = 30;
+        // How often a sounding clip is topped up; well inside the span ahead.
         int feedMs = 5;
         // Quiet time after a clip's end before the sink is suspended.
         int suspendAfterMs = 1000;
         // How often a suspended output looks for a request. Waking a thread that has slept
         // for long can cost the requesting thread a tenth of a millisecond; looking now and
         // then costs next to nothing, and a first tone after a quiet spell is so much later.
-        int suspendedPollMs = 20;
+        int suspendedPollMs = 30;
     };
 
     static constexpr int kSampleRate = 11025;

@@ -40,6 +40,16 @@ if(TARGET korvala)
       qt_generate_deploy_app_script(TARGET korvala OUTPUT_SCRIPT korvala_deploy NO_UNSUPPORTED_PLATFORM_ERROR)
     endif()
     install(SCRIPT ${korvala_deploy})
+    # The deploy step follows what the program links; the sound module brings Qt Multimedia,
+    # which the same tool deploys from the module itself.
+    get_target_property(korvala_qmake Qt6::qmake IMPORTED_LOCATION)
+    get_filename_component(korvala_qt_bin ${korvala_qmake} DIRECTORY)
+    find_program(KORVALA_WINDEPLOYQT windeployqt HINTS ${korvala_qt_bin})
+    if(KORVALA_WINDEPLOYQT)
+      install(CODE "execute_process(COMMAND \"${KORVALA_WINDEPLOYQT}\" --no-translations
+        --dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
+        \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:korvala-sound>\")")
+    endif()
   endif()
 endif()
 
