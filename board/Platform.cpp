@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
@@ -43,11 +44,25 @@ void loadFontConfiguration()
 void *resolveInModule(const char *module, const char *function)
 {
 #ifdef Q_OS_LINUX
-    // Called from the program itself, so that the program's own search path (next to it
-    // once installed, the build tree's module folder while built) is the one searched.
-    const std::string file = std::string("lib") + module + ".so";
-    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return handle ? dlsym(handle, function) : nullptr;
+    // The program's own library search path (next to it once installed, the build tree's
+    // module folder while built), read from the program itself: a plain dlopen() would
+    // search the path of whichever library made the call, which is not always ours.
+    const std::string file = std::string("/lib") + module + ".so";
+    void *self = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size{};
+    if (!self || dlinfo(self, RTLD_DI_SERINFOSIZE, &size) != 0)
+        return nullptr;
+    std::vector<char> buffer(size.dls_size);
+    auto *paths = reinterpret_cast<Dl_serinfo *>(buffer.data());
+    *paths = size;
+    if (dlinfo(self, RTLD_DI_SERINFO, paths) != 0)
+        return nullptr;
+    for (unsigned i = 0; i < paths->dls_cnt; ++i) {
+        const std::string candidate = paths->dls_serpath[i].dls_name + file;
+        if (void *handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return dlsym(handle, function);
+    }
+    return nullptr;
 #else
     // Next to the program.
     return reinterpret_cast<void *>(QLibrary(QLatin1String(module)).resolve(function));
