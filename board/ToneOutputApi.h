@@ -24,7 +24,7 @@ public:
         // so this is also about how late it starts.
         int aheadMs = 30;
         // How often a sounding clip is topped up; well inside the span ahead.
-        int feedMs = 5;
+        int feedMs = 10;
         // Quiet time after a clip's end before the sink is suspended.
         int suspendAfterMs = 1000;
         // How often a suspended output looks for a request. Waking a thread that has slept
