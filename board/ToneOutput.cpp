@@ -103,7 +103,9 @@ void ToneOutput::feed()
         m_playStartNs = now;
         m_written = 0;
     }
-    const qint64 due = (now - m_playStartNs) * kSampleRate / 1'000'000'000 + bytesFor(m_settings.aheadMs);
+    qint64 due = (now - m_playStartNs) * kSampleRate / 1'000'000'000 + bytesFor(m_settings.aheadMs);
+    if (m_justOpened)
+        due = std::max(due, bytesFor(m_settings.firstAfterOpenMs));
     qint64 room = std::max(due - m_written, m_sink->bytesFree());
     if (m_chunk.size() < room)
         m_chunk.resize(room);
@@ -125,6 +127,7 @@ void ToneOutput::rest()
 {
     // The server plays out what it holds and then silence; the next clip starts afresh.
     m_playing = false;
+    m_justOpened = false;
     m_feedTimer.stop();
     m_suspendTimer.start();
     m_resting = true;

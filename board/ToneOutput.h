@@ -51,6 +51,7 @@ private:
     QIODevice *m_device = nullptr; // the sink's, valid while the sink is open
     QElapsedTimer m_clock;
     bool m_playing = false;    // a clip sounds, written from m_playStartNs on
+    bool m_justOpened = true;  // no clip has finished since the sink opened
     qint64 m_playStartNs = 0;
     qint64 m_written = 0;      // bytes written since then
     QTimer m_feedTimer;

@@ -23,6 +23,11 @@ public:
         // dry when the player's thread is held up. A new clip waits behind what is written,
         // so this is also about how late it starts.
         int aheadMs = 30;
+        // The first clip after the sink opens starts with this much of it written at once,
+        // and the span ahead shrinks back as it plays: the thread is most likely held up
+        // right then (the sound system's code runs for the first time, the server sets the
+        // stream up). Only a clip cut off in its first moments starts any later for it.
+        int firstAfterOpenMs = 100;
         // How often a sounding clip is topped up; well inside the span ahead.
         int feedMs = 10;
         // Quiet time after a clip's end before the sink is suspended.
