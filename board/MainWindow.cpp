@@ -60,11 +60,10 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store ? std::move(store) : std::make_unique<UserSettingsStore>()),
-      tones_(tones ? std::move(tones) : makeTonePlayer())
+      tones_(std::move(tones))
 {
     setObjectName("Form1");
     setWindowTitle("KORVALA V1.1");
-    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::instance().iconProgram())));
     setFixedSize(kClientSize);
     setGeometry(QRect(kPosition, kClientSize));
     QPalette pal = palette();
@@ -78,6 +77,11 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
     buildControls();
+    // The controls are made first: at start-up the pictures and clips may still be loading
+    // on their own thread, and this is where the window waits for them.
+    showPictures();
+    if (!tones_)
+        tones_ = makeTonePlayer();
     FormCreate();
 }
 
@@ -107,12 +111,11 @@ MainWindow::~MainWindow()
     delete Formhelp;
 }
 
-PictureControl *MainWindow::addPicture(const char *name, QRect geometry, const QImage &picture, bool shown)
+PictureControl *MainWindow::addPicture(const char *name, QRect geometry, bool shown)
 {
     auto *p = new PictureControl(this);
     p->setObjectName(name);
     p->setGeometry(geometry);
-    p->setPicture(picture);
     p->setVisible(shown);
     return p;
 }
@@ -152,19 +155,17 @@ GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect
 
 void MainWindow::buildControls()
 {
-    const Pictures &pic = Pictures::instance();
     auto pad = [&](Colour c, PadPicture p, const char *name, bool shown) {
         pads_[static_cast<std::size_t>(c)][at(p)] =
-            addPicture(name, QRect(kPadAt[static_cast<std::size_t>(c)], QSize(125, 125)),
-                       p == PadPicture::Off ? pic.padOff(c) : p == PadPicture::On ? pic.padOn(c) : pic.padOut(c), shown);
+            addPicture(name, QRect(kPadAt[static_cast<std::size_t>(c)], QSize(125, 125)), shown);
     };
     auto face = [&](Face f, const char *name, bool shown) {
-        faces_[at(f)] = addPicture(name, QRect(149, 143, 34, 34), pic.face(f), shown);
+        faces_[at(f)] = addPicture(name, QRect(149, 143, 34, 34), shown);
         faces_[at(f)]->setProportional(true);
     };
 
     // Created bottom to top: later controls lie above earlier ones and take the pointer.
-    ImageFond = addPicture("ImageFond", QRect(16, 8, 305, 441), pic.board(), true);
+    ImageFond = addPicture("ImageFond", QRect(16, 8, 305, 441), true);
     pad(2, PadPicture::Out, "ImageJOUT", false);
     pad(2, PadPicture::Off, "ImageJoff", true);
     pad(2, PadPicture::On, "ImageJOn", false);
@@ -185,20 +186,19 @@ void MainWindow::buildControls()
     auto *levelGroup = new ToggleGroup(this);
     auto *gameGroup = new ToggleGroup(this);
     Label1 = addLabel("Label1", {148, 312}, "START", true);
-    addSelector(Selector::Start, "SpeedbuttonStart", QRect(156, 328, 21, 21), QString(), startGroup, false)
-        ->setGlyphStrip(pic.startGlyphs());
+    addSelector(Selector::Start, "SpeedbuttonStart", QRect(156, 328, 21, 21), QString(), startGroup, false);
     Label2 = addLabel("Label2", {192, 360}, "LEVEL", true);
     addSelector(Selector::L1, "SpeedButtonL1", QRect(176, 376, 16, 16), "1", levelGroup, true);
     addSelector(Selector::L2, "SpeedButtonL2", QRect(192, 376, 16, 16), "2", levelGroup, false);
     addSelector(Selector::L3, "SpeedButtonL3", QRect(208, 376, 16, 16), "3", levelGroup, false);
     addSelector(Selector::L4, "SpeedButtonL4", QRect(224, 376, 16, 16), "4", levelGroup, false);
-    Image1 = addPicture("Image1", QRect(277, 392, 32, 32), pic.iconInfo(), true);
+    Image1 = addPicture("Image1", QRect(277, 392, 32, 32), true);
     Image1->setToolTip("info");
     Label3 = addLabel("Label3", {104, 360}, "GAME", true);
     addSelector(Selector::G1, "SpeedButtonG1", QRect(96, 376, 16, 16), "1", gameGroup, true);
     addSelector(Selector::G2, "SpeedButtonG2", QRect(112, 376, 16, 16), "2", gameGroup, false);
     addSelector(Selector::G3, "SpeedButtonG3", QRect(128, 376, 16, 16), "3", gameGroup, false);
-    Imagehelp = addPicture("Imagehelp", QRect(29, 392, 32, 32), pic.iconHelp(), true);
+    Imagehelp = addPicture("Imagehelp", QRect(29, 392, 32, 32), true);
     Imagehelp->setToolTip("info");
     Label4 = addLabel("Label4", {8, 442}, QString(), false);
     Label4->hide();
@@ -221,6 +221,21 @@ void MainWindow::buildControls()
     menutest->setShortcutContext(Qt::WindowShortcut);
     addAction(menutest);
     connect(menutest, &QAction::triggered, this, &MainWindow::menutestClick);
+}
+
+void MainWindow::showPictures()
+{
+    const Pictures &pic = Pictures::instance();
+    setWindowIcon(QIcon(QPixmap::fromImage(pic.iconProgram())));
+    ImageFond->setPicture(pic.board());
+    for (Colour c = 1; c <= 4; ++c)
+        for (PadPicture p : {PadPicture::Off, PadPicture::On, PadPicture::Out})
+            pads_[static_cast<std::size_t>(c)][at(p)]->setPicture(pic.pad(c, p));
+    for (Face f : {Face::Neutral, Face::Happy, Face::Sad})
+        faces_[at(f)]->setPicture(pic.face(f));
+    Image1->setPicture(pic.iconInfo());
+    Imagehelp->setPicture(pic.iconHelp());
+    selectors_[at(Selector::Start)]->setGlyphStrip(pic.startGlyphs());
 }
 
 void MainWindow::connectPad(Colour c)

@@ -76,7 +76,8 @@ private:
     void ImagehelpClick();
     void menutestClick();
     void buildControls();
-    PictureControl *addPicture(const char *name, QRect geometry, const QImage &picture, bool shown);
+    PictureControl *addPicture(const char *name, QRect geometry, bool shown);
+    void showPictures();
     QLabel *addLabel(const char *name, QPoint at, const QString &caption, bool board);
     GroupedToggleButton *addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
                                      ToggleGroup *group, bool down);

@@ -18,7 +18,7 @@ PictureControl::PictureControl(QWidget *parent)
 void PictureControl::setPicture(const QImage &picture)
 {
     m_source = picture;
-    // Made when first painted: many pictures stay hidden for long, some for the whole run.
+    m_drawn.reset();
     m_drawable = QPixmap();
     update();
 }
@@ -45,14 +45,23 @@ QSize PictureControl::sizeHint() const
 
 void PictureControl::paintEvent(QPaintEvent *)
 {
-    if (m_drawable.isNull())
-        m_drawable = drawablePixmap(m_source);
-    if (m_drawable.isNull())
+    if (m_source.isNull())
         return;
     QPainter painter(this);
-    const QSize own = m_drawable.size();
+    const QSize own = m_source.size();
     const bool tooLarge = own.width() > width() || own.height() > height();
-    if (m_proportional && tooLarge) {
+    const bool scaled = m_proportional && tooLarge;
+    if (!scaled && !m_source.hasAlphaChannel()) {
+        if (!m_drawn)
+            m_drawn = drawnRegion(m_source);
+        // Unscaled from the top-left corner; the widget's own clip cuts what overhangs.
+        painter.setClipRegion(*m_drawn);
+        painter.drawImage(0, 0, m_source);
+        return;
+    }
+    if (m_drawable.isNull())
+        m_drawable = drawablePixmap(m_source);
+    if (scaled) {
         const QSize fitted = own.scaled(size(), Qt::KeepAspectRatio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(QPoint(0, 0), fitted), m_drawable);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -51,6 +52,10 @@ private:
     void handleRelease(Qt::MouseButton button, QPoint point);
 
     QImage m_source;
+    // Made when first painted: many pictures stay hidden for long, some for the whole run.
+    // A picture without alpha channel is drawn as it is through the region of its drawn
+    // pixels; one with it (or one shrunk to fit) through its drawable form.
+    std::optional<QRegion> m_drawn;
     QPixmap m_drawable;
     bool m_proportional = false;
     bool m_leftPressedInside = false;

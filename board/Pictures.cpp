@@ -47,6 +47,8 @@ Pictures::Pictures()
 QImage Pictures::loadPicture(const QString &name, QImage::Format format)
 {
     QImageReader reader(QStringLiteral(":/assets/") + name, "png");
+    // Every picture is a PNG: no other image format is looked for, nor its reader loaded.
+    reader.setAutoDetectImageFormat(false);
     QImage img = reader.read();
     if (img.isNull()) {
         missing_ << name;

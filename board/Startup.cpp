@@ -54,8 +54,9 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "app");
 
     // The pictures are decoded on a thread of their own (the toolkit's image readers may
-    // not be used before the application object exists) while the fonts are looked up.
-    std::thread pictures([] { Pictures::instance(); });
+    // not be used before the application object exists) while the fonts are looked up and
+    // the main window makes its controls; it takes them once they are ready.
+    std::jthread pictures([] { Pictures::instance(); });
 
     // The board's fonts by the names it was laid out with; where they are missing, the
     // metric-compatible free faces take their place rather than a wider default.
@@ -66,10 +67,8 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
     stepDone(hooks, "fonts");
 
-    pictures.join();
-    stepDone(hooks, "pictures");
-
     MainWindow window;
+    pictures.join();
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

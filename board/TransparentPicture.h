@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 
 namespace korvala {
 
@@ -12,5 +13,10 @@ namespace korvala {
 // carries its own alpha channel. Any other colour, near-white included, stays as it is.
 QImage drawableImage(const QImage &picture);
 QPixmap drawablePixmap(const QImage &picture);
+
+// The pixels of a picture without an alpha channel that are drawn: all but the pure white
+// ones. Drawing the picture through this clip, opaque, gives what drawableImage() gives,
+// without a converted copy of the picture. Empty for a picture with an alpha channel.
+QRegion drawnRegion(const QImage &picture);
 
 } // namespace korvala

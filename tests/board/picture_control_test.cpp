@@ -71,6 +71,19 @@ TEST_P(PictureFormats, DrawsUnscaledLeavingOutOnlyPureWhite)
 INSTANTIATE_TEST_SUITE_P(PictureControl, PictureFormats,
                          ::testing::Values(QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8));
 
+TEST(PictureControl, ANewPictureIsDrawnWithItsOwnWhiteLeftOut)
+{
+    Scene scene(QSize(6, 5));
+    scene.control->setPicture(solid(4, 3, blue));
+    EXPECT_EQ(scene.at(1, 1), blue);
+    QImage holed = solid(4, 3, blue);
+    holed.setPixel(1, 1, white); // between drawn pixels of its row
+    scene.control->setPicture(holed);
+    EXPECT_EQ(scene.at(0, 1), blue);
+    EXPECT_EQ(scene.at(1, 1), background);
+    EXPECT_EQ(scene.at(2, 1), blue);
+}
+
 TEST(PictureControl, PictureLargerThanControlIsCutAtItsEdge)
 {
     Scene scene(QSize(4, 4));
