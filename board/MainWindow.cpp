@@ -77,8 +77,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
     buildControls();
-    // The controls are made first: at start-up the pictures and clips may still be loading
-    // on their own thread, and this is where the window waits for them.
+    // The controls are made first: at start-up the pictures may still be loading on their
+    // own thread, and this is where the window waits for them.
     showPictures();
     if (!tones_)
         tones_ = makeTonePlayer();
@@ -223,16 +223,16 @@ void MainWindow::buildControls()
     connect(menutest, &QAction::triggered, this, &MainWindow::menutestClick);
 }
 
+// The pictures shown when the board opens. The lit and cut-out pads and the happy and sad
+// faces are hidden then: each gets its picture the first time it is shown.
 void MainWindow::showPictures()
 {
     const Pictures &pic = Pictures::instance();
     setWindowIcon(QIcon(QPixmap::fromImage(pic.iconProgram())));
     ImageFond->setPicture(pic.board());
     for (Colour c = 1; c <= 4; ++c)
-        for (PadPicture p : {PadPicture::Off, PadPicture::On, PadPicture::Out})
-            pads_[static_cast<std::size_t>(c)][at(p)]->setPicture(pic.pad(c, p));
-    for (Face f : {Face::Neutral, Face::Happy, Face::Sad})
-        faces_[at(f)]->setPicture(pic.face(f));
+        pads_[static_cast<std::size_t>(c)][at(PadPicture::Off)]->setPicture(pic.padOff(c));
+    faces_[at(Face::Neutral)]->setPicture(pic.face(Face::Neutral));
     Image1->setPicture(pic.iconInfo());
     Imagehelp->setPicture(pic.iconHelp());
     selectors_[at(Selector::Start)]->setGlyphStrip(pic.startGlyphs());
@@ -331,8 +331,12 @@ QLabel *MainWindow::label(TextLabel l) const { return l == TextLabel::Sequence ?
 
 void MainWindow::setPadPictureVisible(Colour c, PadPicture p, bool visible)
 {
-    if (PictureControl *pic = padPicture(c, p))
-        pic->setVisible(visible);
+    PictureControl *pic = padPicture(c, p);
+    if (!pic)
+        return;
+    if (visible && pic->picture().isNull())
+        pic->setPicture(Pictures::instance().pad(c, p));
+    pic->setVisible(visible);
 }
 
 bool MainWindow::padPictureVisible(Colour c, PadPicture p) const
@@ -341,7 +345,13 @@ bool MainWindow::padPictureVisible(Colour c, PadPicture p) const
     return pic && !pic->isHidden();
 }
 
-void MainWindow::setFacePictureVisible(Face f, bool visible) { faces_[at(f)]->setVisible(visible); }
+void MainWindow::setFacePictureVisible(Face f, bool visible)
+{
+    PictureControl *pic = faces_[at(f)];
+    if (visible && pic->picture().isNull())
+        pic->setPicture(Pictures::instance().face(f));
+    pic->setVisible(visible);
+}
 bool MainWindow::facePictureVisible(Face f) const { return !faces_[at(f)]->isHidden(); }
 
 bool MainWindow::offPictureIsWhiteAt(Colour c, int x, int y) const

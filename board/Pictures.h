@@ -1,24 +1,31 @@
 #pragma once
-// The game's fixed pictures and tone clips, loaded once from the resources built into the
-// program. Pixels read back exactly as stored: the pad hit test compares them with pure
-// white, and pure white is the transparent colour of every bitmap.
+// The game's fixed pictures and tone clips, from the resources built into the program.
+// Pixels read back exactly as stored: the pad hit test compares them with pure white, and
+// pure white is the transparent colour of every bitmap.
 
 #include "game/Board.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QMutex>
 #include <QStringList>
 #include <array>
+#include <mutex>
 
 namespace korvala {
 
 class Pictures {
 public:
-    // Loaded on first use; call once a QGuiApplication exists.
+    // The clips are loaded with the instance; each picture is decoded the first time it is
+    // asked for, once, on whichever thread asks. Call once a QGuiApplication exists.
     static const Pictures &instance();
 
     Pictures(const Pictures &) = delete;
     Pictures &operator=(const Pictures &) = delete;
+
+    // Decodes the pictures the board shows when it opens, ahead of their first use; the
+    // start-up runs this on a thread of its own while the main window is made.
+    void loadShownAtStart() const;
 
     // Pad pictures of colour c (1 B, 2 J, 3 V, 4 R), 123 x 123, Format_RGB32. Any other
     // colour code gives a null image.
@@ -28,40 +35,49 @@ public:
     const QImage &pad(Colour c, PadPicture state) const;
 
     // 24-bit bitmaps in Format_RGB32, transparent where pure white.
-    const QImage &board() const { return board_; }
+    const QImage &board() const { return loaded(board_); }
     const QImage &face(Face mood) const;
-    const QImage &startGlyphs() const { return startGlyphs_; } // up, disabled, held, down
-    const QImage &donation() const { return donation_; }
+    const QImage &startGlyphs() const { return loaded(startGlyphs_); } // up, disabled, held, down
+    const QImage &donation() const { return loaded(donation_); }
 
     // Icons in Format_ARGB32, every pixel fully opaque or fully transparent.
-    const QImage &iconProgram() const { return iconProgram_; }
-    const QImage &iconInfo() const { return iconInfo_; }
-    const QImage &iconHelp() const { return iconHelp_; }
+    const QImage &iconProgram() const { return loaded(iconProgram_); }
+    const QImage &iconInfo() const { return loaded(iconInfo_); }
+    const QImage &iconHelp() const { return loaded(iconHelp_); }
 
     // Pad c's tone: the whole WAV file, or only its 8-bit PCM samples (after the 44-byte
     // header). Empty for any other colour code.
     const QByteArray &clip(Colour c) const;
     const QByteArray &clipSamples(Colour c) const;
 
-    // Resource names that could not be loaded; empty when the set is complete.
-    const QStringList &missing() const { return missing_; }
+    // Resource names that could not be loaded, after trying every picture; empty when the
+    // set is complete.
+    const QStringList &missing() const;
 
 private:
-    Pictures();
-    QImage loadPicture(const QString &name, QImage::Format format);
-    QByteArray loadClip(const QString &name);
+    struct Picture {
+        QString name;
+        QImage::Format format = QImage::Format_RGB32;
+        mutable std::once_flag decoded;
+        mutable QImage image;
+    };
 
-    std::array<std::array<QImage, 3>, 4> pads_;
-    QImage board_;
-    std::array<QImage, 3> faces_;
-    QImage startGlyphs_;
-    QImage donation_;
-    QImage iconProgram_;
-    QImage iconInfo_;
-    QImage iconHelp_;
+    Pictures();
+    const QImage &loaded(const Picture &picture) const;
+    void noteMissing(const QString &name) const;
+
+    std::array<std::array<Picture, 3>, 4> pads_;
+    Picture board_;
+    std::array<Picture, 3> faces_;
+    Picture startGlyphs_;
+    Picture donation_;
+    Picture iconProgram_;
+    Picture iconInfo_;
+    Picture iconHelp_;
     std::array<QByteArray, 4> clips_;
     std::array<QByteArray, 4> samples_;
-    QStringList missing_;
+    mutable QMutex missingLock_;
+    mutable QStringList missing_;
 };
 
 } // namespace korvala

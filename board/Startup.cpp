@@ -4,6 +4,7 @@
 #include "board/Pictures.h"
 #include "board/Platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -53,10 +54,18 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     fontConfiguration.join();
     stepDone(hooks, "app");
 
-    // The pictures are decoded on a thread of their own (the toolkit's image readers may
-    // not be used before the application object exists) while the fonts are looked up and
-    // the main window makes its controls; it takes them once they are ready.
-    std::jthread pictures([] { Pictures::instance(); });
+#if QT_CONFIG(accessibility)
+    // The toolkit's accessibility support starts at the first control made or shown. Where
+    // it finds no session bus it forks a process to look for one, and a fork costs the
+    // more the more the program has going on: it starts here, while nothing else runs.
+    QAccessible::isActive();
+    stepDone(hooks, "accessibility");
+#endif
+
+    // The pictures the board opens with are decoded on a thread of their own (the toolkit's
+    // image readers may not be used before the application object exists) while the fonts
+    // are looked up and the main window makes its controls; it takes them once ready.
+    std::jthread pictures([] { Pictures::instance().loadShownAtStart(); });
 
     // The board's fonts by the names it was laid out with; where they are missing, the
     // metric-compatible free faces take their place rather than a wider default.

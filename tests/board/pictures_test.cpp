@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <latch>
+#include <thread>
+
 namespace korvala {
 namespace {
 
@@ -94,6 +98,29 @@ TEST(Pictures, LoadedOnceAndSharedAfterwards)
     EXPECT_EQ(pics().padOff(2).constBits(), Pictures::instance().padOff(2).constBits());
     EXPECT_EQ(pics().clip(3).constData(), Pictures::instance().clip(3).constData());
     EXPECT_EQ(pics().clipSamples(3).constData(), Pictures::instance().clipSamples(3).constData());
+}
+
+TEST(Pictures, EachPictureIsDecodedOnceWhicheverThreadsAskTogether)
+{
+    // As at start-up: a thread decodes the opening pictures while others ask for them too,
+    // all at the same moment here.
+    std::array<const uchar *, 4> seen{};
+    std::array<std::thread, 4> threads;
+    std::latch start(threads.size() + 1);
+    for (std::size_t i = 0; i < threads.size(); ++i)
+        threads[i] = std::thread([&seen, &start, i] {
+            start.arrive_and_wait();
+            if (i == 0)
+                Pictures::instance().loadShownAtStart();
+            seen[i] = Pictures::instance().board().constBits();
+        });
+    start.arrive_and_wait();
+    const uchar *mine = Pictures::instance().board().constBits();
+    for (std::thread &t : threads)
+        t.join();
+    for (const uchar *bits : seen)
+        EXPECT_EQ(bits, mine);
+    EXPECT_EQ(pics().board().pixel(149, 10), qRgb(0, 0, 0));
 }
 
 TEST(Pictures, ClipsAreWholeWavFilesWithTheirSamples)
