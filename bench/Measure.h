@@ -4,6 +4,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace korvala::bench {
@@ -24,6 +28,23 @@ inline double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Time each thread of the process has run so far, in milliseconds, by "name (id)"; read
+// from the kernel's scheduler figures, so the thread's own clock is not needed.
+inline std::map<std::string, double> threadCpuMs()
+{
+    std::map<std::string, double> ms;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::ifstream comm(task.path() / "comm");
+        double ns = 0;
+        std::string name;
+        if (schedstat >> ns && std::getline(comm, name))
+            ms[name + " (" + task.path().filename().string() + ")"] = ns / 1e6;
+    }
+    return ms;
 }
 
 } // namespace korvala::bench

@@ -1,6 +1,7 @@
 // How exactly the real window keeps time while it plays a sequence: how long each colour
 // stays lit against the tempo, how long a whole 31-colour playback takes, and the CPU it
-// uses. Runs offscreen with no sound server (or muted tones); prints figures.
+// uses, in all and by thread. Runs offscreen with no sound server (or muted tones); prints
+// figures.
 
 #include "board/MainWindow.h"
 #include "board/PictureControl.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
                     quantile(over, 0.5), quantile(over, 0.99), *std::max_element(over.begin(), over.end()));
     }
 
+    const std::map<std::string, double> threads0 = threadCpuMs();
     const double cpu0 = cpuSeconds();
     const auto t0 = Clock::now();
     play(31);
@@ -89,5 +91,11 @@ int main(int argc, char **argv)
     const double cpu = (cpuSeconds() - cpu0) * 1000.0;
     std::printf("31 colours at 200 ms: %.1f ms (31 x 300 = 9300, %+.2f%%), CPU %.1f ms = %.2f%% of one core\n", wall,
                 (wall / 9300.0 - 1.0) * 100.0, cpu, cpu / wall * 100.0);
+    // Where it goes: the window's own thread, the tone player's, the sound system's.
+    for (const auto &[thread, ms] : threadCpuMs()) {
+        const auto before = threads0.find(thread);
+        const double used = ms - (before == threads0.end() ? 0.0 : before->second);
+        std::printf("  thread %-28s %7.1f ms = %.2f%%\n", thread.c_str(), used, used / wall * 100.0);
+    }
     return 0;
 }
