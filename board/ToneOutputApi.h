@@ -28,8 +28,11 @@ public:
         // right then (the sound system's code runs for the first time, the server sets the
         // stream up). Only a clip cut off in its first moments starts any later for it.
         int firstAfterOpenMs = 100;
-        // How often a sounding clip is topped up; well inside the span ahead.
-        int feedMs = 10;
+        // How often a sounding clip is topped up; well inside the span ahead. A clip cutting
+        // another off starts behind what is written, between aheadMs - feedMs and aheadMs
+        // after its request, so a rarer top-up costs it nothing; it leaves the thread less
+        // time to be held up before the clip runs dry.
+        int feedMs = 15;
         // Quiet time after a clip's end before the sink is suspended.
         int suspendAfterMs = 1000;
         // How often a suspended output looks for a request. Waking a thread that has slept
