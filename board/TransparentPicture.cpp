@@ -32,15 +32,16 @@ QRegion drawnRegion(const QImage &picture)
     // One rectangle per run of drawn pixels, row by row: already in the order setRects()
     // takes, so the region is made in one pass.
     std::vector<QRect> runs;
+    const int width = rgb.width();
     for (int y = 0; y < rgb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width();) {
+        for (int x = 0; x < width;) {
             if (line[x] == PureWhite) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < rgb.width() && line[x] != PureWhite)
+            while (x < width && line[x] != PureWhite)
                 ++x;
             runs.emplace_back(start, y, x - start, 1);
         }
