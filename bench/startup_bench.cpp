@@ -198,7 +198,7 @@ int main(int argc, char **argv)
     };
     const double ratio = medianOf(boardRuns, &Run::spawnMs) / medianOf(bareRuns, &Run::spawnMs);
     const double extraMb = medianOf(boardRuns, &Run::rssMb) - medianOf(bareRuns, &Run::rssMb);
-    std::printf("  board/bare start-up: ratio of medians %.2f (median of pair ratios %.2f), target <= 1.30: %s\n",
+    std::printf("  board/bare start-up: ratio of medians %.3f (median of pair ratios %.3f), target <= 1.30: %s\n",
                 ratio, median(pairRatios), ratio <= 1.3 ? "met" : "MISSED");
     std::printf("  board-bare peak RSS: %+.1f MB, target <= 15 MB: %s\n", extraMb,
                 extraMb <= 15.0 ? "met" : "MISSED");
