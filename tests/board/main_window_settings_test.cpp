@@ -3,12 +3,11 @@
 #include "board/GroupedToggleButton.h"
 #include "board/MainWindow.h"
 #include "board/ToggleGroup.h"
+#include "settings/ConfigFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,27 +15,12 @@
 namespace korvala {
 namespace {
 
-class WindowSettings : public ::testing::Test {
+// The settings tests' own config folder, whose hand-written files Qt's settings cache
+// never mistakes for the one it read last.
+class WindowSettings : public test::ConfigFolderTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        home = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", home->path().toUtf8());
-    }
-    void SetUp() override { QDir(home->path() + "/Zendrik").removeRecursively(); QFile::remove(home->path() + "/Zendrik"); }
-
-    static void store(const QByteArray &record)
-    {
-        QDir(home->path()).mkpath("Zendrik");
-        QFile f(home->path() + "/Zendrik/velmora.conf");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[General]\nsettings=\"" + record + "\"\n");
-    }
-    static QString stored()
-    {
-        QFile f(home->path() + "/Zendrik/velmora.conf");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    static void store(const QByteArray &record) { writeConfFile("[General]\nsettings=\"" + record + "\"\n"); }
+    static QString stored() { return QString::fromUtf8(readConfFile()); }
     std::unique_ptr<MainWindow> open()
     {
         auto w = std::make_unique<MainWindow>();
@@ -45,8 +29,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
-
-    static inline QTemporaryDir *home = nullptr;
 };
 
 TEST_F(WindowSettings, TheRecordIsAppliedAtTheFirstActivationAndWrittenAtClose)
@@ -85,7 +67,7 @@ TEST_F(WindowSettings, ARefusedWriteShowsTheErrorBoxAndTheProgramStillEnds)
 {
     auto w = open();
     // A plain file where the store's folder should be: the store cannot be written.
-    QFile blocker(home->path() + "/Zendrik");
+    QFile blocker(zendrikPath());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 

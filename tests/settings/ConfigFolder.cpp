@@ -40,8 +40,10 @@ void ConfigFolderTest::writeConfFile(const QByteArray &content)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(content), content.size());
     // Qt skips re-reading a file whose size and time match what it read last; two files
-    // written by hand within the same millisecond could match. A time of its own for each
-    // file keeps every read honest.
+    // written by hand within the same tick of the file system's clock could match. A time
+    // of its own for each file keeps every read honest; it is set once the content is on
+    // disk, or the write still held in the file's buffer would stamp the time of closing.
+    ASSERT_TRUE(file.flush());
     static qint64 written = 0;
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1000 - ++written),
                                  QFileDevice::FileModificationTime));
