@@ -18,8 +18,8 @@ void loadFontConfiguration();
 void *resolveInModule(const char *module, const char *function);
 
 // From now on the process ends right after the program's own exit handlers, skipping the
-// libraries' clean-up, keeping its exit status and flushing its output. For a library stuck
-// in a call that its own clean-up would wait for.
+// libraries' clean-up, keeping its exit status and flushing its output. For a library whose
+// clean-up at exit would hang or is unsafe.
 void skipLibraryCleanUpAtExit();
 
 } // namespace korvala::platform

@@ -12,10 +12,15 @@ namespace {
 // How long quitting waits for an output stuck in a frozen sound server.
 constexpr int kQuitGraceMs = 500;
 
-// An output stuck in a frozen sound server holds a lock of the sound system that the
-// sound system's own clean-up at process exit waits for: the program would hang at exit
-// for as long as the server stays frozen. From then on the process ends right after the
-// program's own exit handlers, keeping its exit status and flushing its output.
+// Once loaded, the sound system is not cleaned up when the process ends; the process ends
+// right after the program's own exit handlers, keeping its exit status and flushing its
+// output. Its clean-up is unsafe both ways the player can end:
+// - The toolkit's sound support (Qt 6.4) disconnects from the server at exit without taking
+//   the sound system's lock while the sound system's own thread still runs. Now and then
+//   that aborts the process in the sound system's bookkeeping, after the program has done
+//   all its work (about 2 exits in 100 of a bare program that played a sound).
+// - An output stuck in a frozen sound server holds a lock that this clean-up waits for: the
+//   program would hang at exit for as long as the server stays frozen.
 void endProcessWithoutSoundSystemCleanUp()
 {
     platform::skipLibraryCleanUpAtExit();
@@ -63,10 +68,13 @@ TonePlayer::~TonePlayer()
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    if (!m_thread->wait(QDeadlineTimer(kQuitGraceMs))) {
+    const bool ended = m_thread->wait(QDeadlineTimer(kQuitGraceMs));
+    // Once the opening is over: exit handlers run last registered first, so this one then
+    // comes before those the sound system registered when it was loaded.
+    endProcessWithoutSoundSystemCleanUp();
+    if (!ended) {
         // The output is stuck in the sound server. Leave the thread and the output behind:
         // the queued clean-up above still runs should the server ever answer.
-        endProcessWithoutSoundSystemCleanUp();
         return;
     }
     delete m_thread;

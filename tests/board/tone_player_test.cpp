@@ -11,9 +11,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -211,9 +215,35 @@ TEST(TonePlayer, NotOpenedPlaysNothingAndQuitsAtOnce)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
-// The tests below need a process of their own whose sound server is missing or frozen:
-// the sound system binds to its server once per process. They run this test program again
-// with the server replaced and the test named in KORVALA_TONE_CHILD.
+// The sound system's own clean-up at exit is unsafe (it disconnects from the server while
+// its thread still runs, which now and then aborts the process): a process that opened a
+// player must end without it. This program stands in for the call that starts it, to see
+// whether it runs once the child's test is over.
+constexpr char kTornDownAtExit[] = "korvala-test: the sound system was cleaned up at exit";
+std::atomic<bool> g_childTestOver{false};
+
+} // namespace
+
+struct pa_context;
+extern "C" void pa_context_disconnect(pa_context *context);
+extern "C" void pa_context_disconnect(pa_context *context)
+{
+    if (g_childTestOver.load())
+        std::fprintf(stderr, "%s\n", kTornDownAtExit);
+    // The sound system's library was loaded with the sound module, out of this program's
+    // sight, so it is asked for by name.
+    using Disconnect = void (*)(pa_context *);
+    static const auto disconnect = reinterpret_cast<Disconnect>(
+        dlsym(dlopen("libpulse.so.0", RTLD_NOW | RTLD_NOLOAD), "pa_context_disconnect"));
+    disconnect(context);
+}
+
+namespace {
+
+// The tests below need a process of their own, whose end they watch, or whose sound server
+// is missing or frozen: the sound system binds to its server once per process. They run
+// this test program again with the test named in KORVALA_TONE_CHILD, and the server
+// replaced unless pulseServer is empty.
 bool inChild(const char *name)
 {
     return qEnvironmentVariable("KORVALA_TONE_CHILD") == QLatin1String(name);
@@ -227,8 +257,10 @@ void runInChild(const char *name, const QString &pulseServer)
     QTemporaryDir runtimeDir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KORVALA_TONE_CHILD"), QLatin1String(name));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-    env.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+    if (!pulseServer.isEmpty()) {
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        env.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+    }
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -241,6 +273,7 @@ void runInChild(const char *name, const QString &pulseServer)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
     EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    EXPECT_FALSE(output.contains(QLatin1String(kTornDownAtExit))) << qPrintable(output);
 }
 
 // Requests made in a burst: the 99th percentile and the slowest, in microseconds. A request
@@ -307,6 +340,23 @@ TEST(TonePlayerWithoutServer, FrozenServerBlocksNeitherRequestsNorQuitting)
     clock.start();
     player.reset();
     EXPECT_LT(clock.elapsed(), 800);
+}
+
+TEST(TonePlayerWithServer, ProcessEndsWithoutTheSoundSystemsCleanUp)
+{
+    if (!inChild("exit")) {
+        if (const QString problem = soundServerProblem(); !problem.isEmpty())
+            GTEST_SKIP() << qPrintable(problem);
+        runInChild("exit", {});
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    ASSERT_TRUE(waitUntilOpen(*player));
+    ASSERT_EQ(player->status(), TonePlayer::Status::Ready);
+    player->play(2);
+    pumpEvents(50);
+    player.reset();
+    g_childTestOver = true;
 }
 
 } // namespace
