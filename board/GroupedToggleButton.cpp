@@ -2,6 +2,7 @@
 
 #include "board/ToggleGroup.h"
 #include "board/TransparentPicture.h"
+#include "windows/Fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +32,7 @@ GroupedToggleButton::~GroupedToggleButton()
 
 QFont GroupedToggleButton::captionFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"), 8, QFont::Bold);
+    QFont font(installedFamily(QStringLiteral("MS Sans Serif")), 8, QFont::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

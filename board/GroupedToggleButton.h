@@ -46,7 +46,7 @@ public:
 
     QSize sizeHint() const override;
 
-    // The caption font: "MS Sans Serif" bold 8 pt, or the system's sans font without it.
+    // The caption font: "MS Sans Serif" bold 8 pt, or its stand-in where it is not installed.
     static QFont captionFont();
 
 signals:

@@ -10,6 +10,7 @@
 #include "board/Wait.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
+#include "windows/Fonts.h"
 #include "windows/HelpWindow.h"
 #include "windows/InfoWindow.h"
 
@@ -70,7 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
+    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSize(8);
     setFont(font);
 
@@ -126,7 +127,7 @@ QLabel *MainWindow::addLabel(const char *name, QPoint pos, const QString &captio
     l->setObjectName(name);
     l->move(pos);
     if (board) { // white on the black handle
-        QFont f("Arial");
+        QFont f(installedFamily(QStringLiteral("Arial")));
         f.setPointSize(8);
         f.setBold(true);
         l->setFont(f);

@@ -3,6 +3,7 @@
 #include "board/MainWindow.h"
 #include "board/Pictures.h"
 #include "board/Platform.h"
+#include "windows/Fonts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,13 +68,10 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     // are looked up and the main window makes its controls; it takes them once ready.
     std::jthread pictures([] { Pictures::instance().loadShownAtStart(); });
 
-    // The board's fonts by the names it was laid out with; where they are missing, the
-    // metric-compatible free faces take their place rather than a wider default.
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
-    QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "Arial"});
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
-    QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+    // Fills the toolkit's font database and finds the board's face while the pictures load.
+    QFontInfo(QFont(installedFamily(QStringLiteral("MS Sans Serif")))).family();
     stepDone(hooks, "fonts");
 
     MainWindow window;

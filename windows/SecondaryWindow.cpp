@@ -1,5 +1,7 @@
 #include "windows/SecondaryWindow.h"
 
+#include "windows/Fonts.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -32,7 +34,7 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
 
 QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic, bool underline)
 {
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

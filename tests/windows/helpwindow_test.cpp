@@ -1,6 +1,7 @@
 // The help window: its layout, the stored lines of the rules, and a text that can be read,
 // selected and copied but never changed.
 #include "windows/BuildSettings.h"
+#include "windows/Fonts.h"
 #include "windows/HelpText.h"
 #include "windows/HelpWindow.h"
 
@@ -58,7 +59,7 @@ TEST_F(HelpWindowTest, TextBoxLooksAsLaidOut)
     EXPECT_EQ(box()->palette().color(QPalette::Text), QColor(0, 0, 128));
     EXPECT_TRUE(box()->font().bold());
     EXPECT_EQ(box()->font().pixelSize(), 11);
-    EXPECT_EQ(box()->font().family(), "MS Sans Serif");
+    EXPECT_EQ(box()->font().family(), installedFamily("MS Sans Serif"));
     EXPECT_EQ(box()->lineWrapMode(), QTextEdit::WidgetWidth);
     EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
