@@ -54,9 +54,12 @@ void PictureControl::paintEvent(QPaintEvent *)
     if (!scaled && !m_source.hasAlphaChannel()) {
         if (!m_drawn)
             m_drawn = drawnRegion(m_source);
-        // Unscaled from the top-left corner; the widget's own clip cuts what overhangs.
-        painter.setClipRegion(*m_drawn);
-        painter.drawImage(0, 0, m_source);
+        // Unscaled from the top-left corner; the widget's own clip cuts what overhangs. Each
+        // run of drawn pixels is copied on its own: through the region as a clip, the
+        // toolkit's painter blends a picture of a hundred rows or more on helper threads,
+        // which costs more than the copying (and starts those threads at the first frame).
+        for (const QRect &run : *m_drawn)
+            painter.drawImage(run.topLeft(), m_source, run);
         return;
     }
     if (m_drawable.isNull())
