@@ -15,8 +15,9 @@ QImage drawableImage(const QImage &picture);
 QPixmap drawablePixmap(const QImage &picture);
 
 // The pixels of a picture without an alpha channel that are drawn: all but the pure white
-// ones. Drawing the picture through this clip, opaque, gives what drawableImage() gives,
-// without a converted copy of the picture. Empty for a picture with an alpha channel.
+// ones. Copying the picture's pixels in each rectangle of this region, opaque (or drawing
+// it through the region as a clip), gives what drawableImage() gives, without a converted
+// copy of the picture. Empty for a picture with an alpha channel.
 QRegion drawnRegion(const QImage &picture);
 
 } // namespace korvala

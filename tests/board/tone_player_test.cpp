@@ -225,7 +225,6 @@ std::atomic<bool> g_childTestOver{false};
 } // namespace
 
 struct pa_context;
-extern "C" void pa_context_disconnect(pa_context *context);
 extern "C" void pa_context_disconnect(pa_context *context)
 {
     if (g_childTestOver.load())
