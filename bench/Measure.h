@@ -30,21 +30,30 @@ inline double cpuSeconds()
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Time each thread of the process has run so far, in milliseconds, by "name (id)"; read
-// from the kernel's scheduler figures, so the thread's own clock is not needed.
-inline std::map<std::string, double> threadCpuMs()
+// What each thread of the process has used so far, by "name (id)", from the kernel's
+// scheduler figures: its time on the processor, and how many times it was put on it (about
+// its wake-ups), which varies far less from run to run on a busy or virtual machine.
+struct ThreadUse
 {
-    std::map<std::string, double> ms;
+    double ms = 0;
+    long long runs = 0;
+};
+
+inline std::map<std::string, ThreadUse> threadUse()
+{
+    std::map<std::string, ThreadUse> use;
     std::error_code error;
     for (const auto &task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::ifstream schedstat(task.path() / "schedstat");
         std::ifstream comm(task.path() / "comm");
-        double ns = 0;
+        double runNs = 0;
+        double waitNs = 0;
+        long long runs = 0;
         std::string name;
-        if (schedstat >> ns && std::getline(comm, name))
-            ms[name + " (" + task.path().filename().string() + ")"] = ns / 1e6;
+        if (schedstat >> runNs >> waitNs >> runs && std::getline(comm, name))
+            use[name + " (" + task.path().filename().string() + ")"] = {runNs / 1e6, runs};
     }
-    return ms;
+    return use;
 }
 
 } // namespace korvala::bench

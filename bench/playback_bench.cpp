@@ -83,7 +83,7 @@ int main(int argc, char **argv)
                     quantile(over, 0.5), quantile(over, 0.99), *std::max_element(over.begin(), over.end()));
     }
 
-    const std::map<std::string, double> threads0 = threadCpuMs();
+    const std::map<std::string, ThreadUse> threads0 = threadUse();
     const double cpu0 = cpuSeconds();
     const auto t0 = Clock::now();
     play(31);
@@ -92,10 +92,12 @@ int main(int argc, char **argv)
     std::printf("31 colours at 200 ms: %.1f ms (31 x 300 = 9300, %+.2f%%), CPU %.1f ms = %.2f%% of one core\n", wall,
                 (wall / 9300.0 - 1.0) * 100.0, cpu, cpu / wall * 100.0);
     // Where it goes: the window's own thread, the tone player's, the sound system's.
-    for (const auto &[thread, ms] : threadCpuMs()) {
+    for (const auto &[thread, use] : threadUse()) {
         const auto before = threads0.find(thread);
-        const double used = ms - (before == threads0.end() ? 0.0 : before->second);
-        std::printf("  thread %-28s %7.1f ms = %.2f%%\n", thread.c_str(), used, used / wall * 100.0);
+        const ThreadUse was = before == threads0.end() ? ThreadUse{} : before->second;
+        const double used = use.ms - was.ms;
+        std::printf("  thread %-28s %7.1f ms = %.2f%%, on the processor %lld times\n", thread.c_str(), used,
+                    used / wall * 100.0, use.runs - was.runs);
     }
     return 0;
 }
