@@ -71,9 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSize(8);
-    setFont(font);
+    setFont(windowFont());
 
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
@@ -84,6 +82,13 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     if (!tones_)
         tones_ = makeTonePlayer();
     FormCreate();
+}
+
+QFont MainWindow::windowFont()
+{
+    QFont font(installedFamily(QStringLiteral("MS Sans Serif")));
+    font.setPointSize(8);
+    return font;
 }
 
 // The secondary windows stay hidden until their icon is clicked, so they are made then,

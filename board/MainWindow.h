@@ -33,6 +33,10 @@ public:
     explicit MainWindow(std::unique_ptr<SettingsStore> store = {}, std::unique_ptr<TonePlayer> tones = {});
     ~MainWindow() override;
 
+    // The window's own font, which its controls inherit: "MS Sans Serif" 8 pt, or its
+    // installed stand-in.
+    static QFont windowFont();
+
     Engine &engine() { return engine_; }
     // Made on first use.
     InfoWindow *infoWindow();

@@ -3,7 +3,6 @@
 #include "board/MainWindow.h"
 #include "board/Pictures.h"
 #include "board/Platform.h"
-#include "windows/Fonts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,7 +70,7 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
     // Fills the toolkit's font database and finds the board's face while the pictures load.
-    QFontInfo(QFont(installedFamily(QStringLiteral("MS Sans Serif")))).family();
+    QFontInfo(MainWindow::windowFont()).family();
     stepDone(hooks, "fonts");
 
     MainWindow window;
