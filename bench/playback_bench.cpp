@@ -1,7 +1,9 @@
 // How exactly the real window keeps time while it plays a sequence: how long each colour
 // stays lit against the tempo, how long a whole 31-colour playback takes, and the CPU it
-// uses, in all and by thread. Runs offscreen with no sound server (or muted tones); prints
-// figures.
+// uses, in all and by thread. Runs offscreen; prints figures. The CPU's aim (under 3% of one
+// core) is for a run with no sound server or the tones muted; bench/run.sh runs it that way
+// and again with the tones sounding, where the tone player's thread and the sound system's
+// add their share.
 
 #include "board/MainWindow.h"
 #include "board/PictureControl.h"

@@ -109,6 +109,16 @@ run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./press_light_bench
 echo
 echo "== 4. The wait, the playback timing and the tone player"
 run env QT_QPA_PLATFORM=offscreen ./wait_bench
+# The playback's CPU aim is for tones muted or no sound server: a runtime folder with no
+# server in it. The second run has the tones sounding on the private server.
+quiet_runtime=$(mktemp -d "${TMPDIR:-/tmp}/korvala-no-sound.XXXXXX")
+chmod 700 "$quiet_runtime"
+echo
+echo "playback with no sound server:"
+run env XDG_RUNTIME_DIR="$quiet_runtime" QT_QPA_PLATFORM=offscreen ./playback_bench
+rm -rf "$quiet_runtime"
+echo
+echo "playback with the tones sounding:"
 run env QT_QPA_PLATFORM=offscreen ./playback_bench
 run ./tone_bench
 
