@@ -82,7 +82,8 @@ echo "X server: Xvfb on $KORVALA_BENCH_DISPLAY (no window manager); sound: $(pac
 
 echo
 echo "== 1. Start-up to the first painted frame and peak memory: real program against a bare Qt window"
-run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 15
+# 100 pairs: the figure's aim is a ratio of medians, which swings from run to run here.
+run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 100
 run env QT_QPA_PLATFORM=offscreen ./startup_bench 15
 
 # The program loads its sound output after its first frame: its peak memory once it plays.

@@ -1,7 +1,7 @@
 // Start-up of the real program: the program's own start-up (runProgram, as main() calls
 // it) up to the end of the main window's first painted frame; prints one line (see
-// StartupProbe.h) and ends. Also marks when the application object, the pictures and the
-// main window were ready.
+// StartupProbe.h) and ends. Also marks when the application object, the accessibility
+// support and the main window were ready.
 // Run by startup_bench, or by hand.
 
 #include "bench/StartupProbe.h"

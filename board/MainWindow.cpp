@@ -76,8 +76,6 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
     buildControls();
-    // The controls are made first: at start-up the pictures may still be loading on their
-    // own thread, and this is where the window waits for them.
     showPictures();
     if (!tones_)
         tones_ = makeTonePlayer();

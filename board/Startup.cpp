@@ -1,13 +1,10 @@
 #include "board/Startup.h"
 
 #include "board/MainWindow.h"
-#include "board/Pictures.h"
 #include "board/Platform.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFont>
-#include <QFontInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,19 +59,10 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "accessibility");
 #endif
 
-    // The pictures the board opens with are decoded on a thread of their own (the toolkit's
-    // image readers may not be used before the application object exists) while the fonts
-    // are looked up and the main window makes its controls; it takes them once ready.
-    std::jthread pictures([] { Pictures::instance().loadShownAtStart(); });
-
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
-    // Fills the toolkit's font database and finds the board's face while the pictures load.
-    QFontInfo(MainWindow::windowFont()).family();
-    stepDone(hooks, "fonts");
 
     MainWindow window;
-    pictures.join();
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

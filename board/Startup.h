@@ -10,7 +10,7 @@ class MainWindow;
 
 struct StartupHooks
 {
-    // Called as each step ends: "app", "accessibility", "fonts", "window".
+    // Called as each step ends: "app", "accessibility", "window".
     std::function<void(const char *step)> stepDone;
     // Called with the finished main window just before it is shown.
     std::function<void(MainWindow &)> beforeShow;

@@ -1,12 +1,13 @@
-// The pictures and clips as the running program sees them: loaded from the resources once,
-// with every stored colour read back exactly (the pad hit test compares with pure white).
+// The pictures and clips as the running program sees them, from its resources, with every
+// stored colour read back exactly (the pad hit test compares with pure white).
 #include "board/Pictures.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <latch>
-#include <thread>
+#include <QColorSpace>
+#include <QResource>
+
+#include <vector>
 
 namespace korvala {
 namespace {
@@ -100,27 +101,52 @@ TEST(Pictures, LoadedOnceAndSharedAfterwards)
     EXPECT_EQ(pics().clipSamples(3).constData(), Pictures::instance().clipSamples(3).constData());
 }
 
-TEST(Pictures, EachPictureIsDecodedOnceWhicheverThreadsAskTogether)
+struct Named {
+    const char *name;
+    const QImage *image;
+};
+
+std::vector<Named> everyPicture()
 {
-    // As at start-up: a thread decodes the opening pictures while others ask for them too,
-    // all at the same moment here.
-    std::array<const uchar *, 4> seen{};
-    std::array<std::thread, 4> threads;
-    std::latch start(threads.size() + 1);
-    for (std::size_t i = 0; i < threads.size(); ++i)
-        threads[i] = std::thread([&seen, &start, i] {
-            start.arrive_and_wait();
-            if (i == 0)
-                Pictures::instance().loadShownAtStart();
-            seen[i] = Pictures::instance().board().constBits();
-        });
-    start.arrive_and_wait();
-    const uchar *mine = Pictures::instance().board().constBits();
-    for (std::thread &t : threads)
-        t.join();
-    for (const uchar *bits : seen)
-        EXPECT_EQ(bits, mine);
-    EXPECT_EQ(pics().board().pixel(149, 10), qRgb(0, 0, 0));
+    std::vector<Named> all = {
+        {"board", &pics().board()},
+        {"face-neutral", &pics().face(Face::Neutral)},
+        {"face-happy", &pics().face(Face::Happy)},
+        {"face-sad", &pics().face(Face::Sad)},
+        {"start-glyphs", &pics().startGlyphs()},
+        {"donation", &pics().donation()},
+        {"icon-program", &pics().iconProgram()},
+        {"icon-info", &pics().iconInfo()},
+        {"icon-help", &pics().iconHelp()},
+    };
+    static const char *const PadNames[4][3] = {{"pad-B-off", "pad-B-on", "pad-B-out"},
+                                               {"pad-J-off", "pad-J-on", "pad-J-out"},
+                                               {"pad-V-off", "pad-V-on", "pad-V-out"},
+                                               {"pad-R-off", "pad-R-on", "pad-R-out"}};
+    for (Colour c = 1; c <= 4; ++c)
+        for (PadPicture state : {PadPicture::Off, PadPicture::On, PadPicture::Out})
+            all.push_back({PadNames[c - 1][static_cast<int>(state)], &pics().pad(c, state)});
+    return all;
+}
+
+TEST(Pictures, EachPictureIsItsCommittedFilePixelForPixel)
+{
+    for (const Named &p : everyPicture()) {
+        QImage committed(QStringLiteral(":/assets/%1.png").arg(QLatin1String(p.name)));
+        ASSERT_FALSE(committed.isNull()) << p.name;
+        committed.setColorSpace(QColorSpace());
+        EXPECT_TRUE(*p.image == committed.convertToFormat(p.image->format())) << p.name;
+    }
+}
+
+TEST(Pictures, PicturesAreShownFromTheProgramsOwnCopyWithoutDecoding)
+{
+    // Nothing copied at start-up: every image reads the resource's bytes in place.
+    for (const Named &p : everyPicture()) {
+        const QResource stored(QStringLiteral(":/pixels/%1.pixels").arg(QLatin1String(p.name)));
+        ASSERT_TRUE(stored.isValid()) << p.name;
+        EXPECT_EQ(p.image->constBits(), stored.data() + 16) << p.name;
+    }
 }
 
 TEST(Pictures, ClipsAreWholeWavFilesWithTheirSamples)
