@@ -63,30 +63,30 @@ inline double msSinceProcessStart()
 // end, after the backing store has been flushed to the platform, can be timed.
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe(QWidget *topLevel, long long mainNs) : m_topLevel(topLevel), m_mainNs(mainNs)
+    FirstPaintProbe(QWidget *topLevel, long long mainNs) : topLevel_(topLevel), mainNs_(mainNs)
     {
         qApp->installEventFilter(this);
     }
 
     // Notes that a step of the start-up has ended, to show where the time goes.
-    void mark(const char *name, long long atNs = clockNs(CLOCK_MONOTONIC)) { m_marks.emplace_back(name, atNs); }
+    void mark(const char *name, long long atNs = clockNs(CLOCK_MONOTONIC)) { marks_.emplace_back(name, atNs); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == m_topLevel && type == QEvent::Paint) {
-            m_painted = true;
+        if (watched == topLevel_ && type == QEvent::Paint) {
+            painted_ = true;
             return false;
         }
-        const bool ours = watched == m_topLevel || watched == m_topLevel->windowHandle();
-        if (!ours || m_handling || (type != QEvent::Expose && type != QEvent::UpdateRequest))
+        const bool ours = watched == topLevel_ || watched == topLevel_->windowHandle();
+        if (!ours || handling_ || (type != QEvent::Expose && type != QEvent::UpdateRequest))
             return false;
-        m_painted = false;
-        m_handling = true;
+        painted_ = false;
+        handling_ = true;
         watched->event(event);
-        m_handling = false;
-        if (m_painted)
+        handling_ = false;
+        if (painted_)
             report();
         return true;
     }
@@ -101,20 +101,20 @@ private:
         if (const char *spawn = std::getenv("KORVALA_SPAWN_NS"))
             spawnMs = static_cast<double>(now - std::atoll(spawn)) / 1e6;
         std::printf("first-paint spawn_ms=%.3f main_ms=%.3f stat_ms=%.0f maxrss_kb=%ld", spawnMs,
-                    static_cast<double>(now - m_mainNs) / 1e6, msSinceProcessStart(), usage.ru_maxrss);
-        for (const auto &[name, ns] : m_marks)
-            std::printf(" %s_ms=%.3f", name.c_str(), static_cast<double>(ns - m_mainNs) / 1e6);
+                    static_cast<double>(now - mainNs_) / 1e6, msSinceProcessStart(), usage.ru_maxrss);
+        for (const auto &[name, ns] : marks_)
+            std::printf(" %s_ms=%.3f", name.c_str(), static_cast<double>(ns - mainNs_) / 1e6);
         std::printf("\n");
         std::fflush(stdout);
         // Nothing after the first frame is measured: leave without tearing anything down.
         std::_Exit(0);
     }
 
-    QWidget *m_topLevel;
-    long long m_mainNs;
-    bool m_painted = false;
-    bool m_handling = false;
-    std::vector<std::pair<std::string, long long>> m_marks;
+    QWidget *topLevel_;
+    long long mainNs_;
+    bool painted_ = false;
+    bool handling_ = false;
+    std::vector<std::pair<std::string, long long>> marks_;
 };
 
 } // namespace korvala::bench

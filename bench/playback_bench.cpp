@@ -6,7 +6,7 @@
 // add their share.
 
 #include "board/MainWindow.h"
-#include "board/PictureControl.h"
+#include "toolkit/PictureControl.h"
 #include "bench/Measure.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 
 #include "bench/PressSupport.h"
 #include "board/MainWindow.h"
-#include "board/PictureControl.h"
-#include "board/Pictures.h"
+#include "toolkit/PictureControl.h"
+#include "assets/Pictures.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -44,51 +44,51 @@ qint64 nowNs()
 // Times the window's first repaint that paints the watched picture.
 class RepaintProbe : public QObject {
 public:
-    explicit RepaintProbe(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit RepaintProbe(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
     ~RepaintProbe() override { qApp->removeEventFilter(this); }
 
     // Watches for `picture` from now on; quits `loop` once it is on the window.
     void arm(QWidget *picture, QEventLoop *loop)
     {
-        m_picture = picture;
-        m_loop = loop;
-        m_pictureSeen = false;
-        m_doneNs.reset();
+        picture_ = picture;
+        loop_ = loop;
+        pictureSeen_ = false;
+        doneNs_.reset();
     }
-    std::optional<qint64> doneNs() const { return m_doneNs; }
+    std::optional<qint64> doneNs() const { return doneNs_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_picture == nullptr)
+        if (picture_ == nullptr)
             return false;
         const QEvent::Type type = event->type();
-        if (watched == m_picture && type == QEvent::Paint) {
-            m_pictureSeen = true;
+        if (watched == picture_ && type == QEvent::Paint) {
+            pictureSeen_ = true;
             return false;
         }
-        const bool ours = watched == m_window || watched == m_window->windowHandle();
-        if (!ours || m_handling || (type != QEvent::UpdateRequest && type != QEvent::Expose))
+        const bool ours = watched == window_ || watched == window_->windowHandle();
+        if (!ours || handling_ || (type != QEvent::UpdateRequest && type != QEvent::Expose))
             return false;
-        m_handling = true;
+        handling_ = true;
         watched->event(event);
-        m_handling = false;
-        if (m_pictureSeen) {
-            m_doneNs = nowNs();
-            m_picture = nullptr;
-            if (m_loop != nullptr)
-                m_loop->quit();
+        handling_ = false;
+        if (pictureSeen_) {
+            doneNs_ = nowNs();
+            picture_ = nullptr;
+            if (loop_ != nullptr)
+                loop_->quit();
         }
         return true;
     }
 
 private:
-    QWidget *m_window;
-    QWidget *m_picture = nullptr;
-    QEventLoop *m_loop = nullptr;
-    bool m_pictureSeen = false;
-    bool m_handling = false;
-    std::optional<qint64> m_doneNs;
+    QWidget *window_;
+    QWidget *picture_ = nullptr;
+    QEventLoop *loop_ = nullptr;
+    bool pictureSeen_ = false;
+    bool handling_ = false;
+    std::optional<qint64> doneNs_;
 };
 
 // A point of pad c's picture where the lit and unlit pictures differ, and the lit colour.

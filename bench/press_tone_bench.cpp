@@ -13,9 +13,9 @@
 
 #include "bench/PressSupport.h"
 #include "board/MainWindow.h"
-#include "board/Pictures.h"
-#include "board/TonePlayer.h"
-#include "tests/board/ToneMonitor.h"
+#include "assets/Pictures.h"
+#include "audio/TonePlayer.h"
+#include "tests/audio/ToneMonitor.h"
 
 #include <QApplication>
 #include <QAudioFormat>

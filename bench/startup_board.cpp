@@ -6,7 +6,7 @@
 
 #include "bench/StartupProbe.h"
 #include "board/MainWindow.h"
-#include "board/Startup.h"
+#include "app/Startup.h"
 
 #include <memory>
 #include <utility>

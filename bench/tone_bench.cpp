@@ -7,9 +7,9 @@
 // (the optional arguments override the player's output settings, for comparisons).
 
 #include "bench/Measure.h"
-#include "board/TonePlayer.h"
-#include "tests/board/ToneMonitor.h"
-#include "tests/board/ToneTestClips.h"
+#include "audio/TonePlayer.h"
+#include "tests/audio/ToneMonitor.h"
+#include "tests/audio/ToneTestClips.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 // how far past its time a wait returns. Run by hand on an idle machine; prints figures.
 
 #include "bench/Measure.h"
-#include "board/Wait.h"
+#include "toolkit/Wait.h"
 
 #include <QApplication>
 

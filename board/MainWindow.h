@@ -5,7 +5,7 @@
 
 #include "game/Board.h"
 #include "game/Engine.h"
-#include "board/TonePlayer.h"
+#include "audio/TonePlayer.h"
 #include "settings/SettingsStore.h"
 
 #include <QWidget>

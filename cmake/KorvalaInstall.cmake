@@ -8,7 +8,7 @@ include(GNUInstallDirs)
 set(KORVALA_APP_ID "org.example.korvala")
 set(KORVALA_ICON_SIZES 32 48 64 128 256)
 set(korvala_dist ${PROJECT_SOURCE_DIR}/dist)
-set(korvala_icons ${PROJECT_SOURCE_DIR}/board/assets/icons)
+set(korvala_icons ${PROJECT_SOURCE_DIR}/assets/icons)
 
 if(TARGET korvala)
   install(TARGETS korvala RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

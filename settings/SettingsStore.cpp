@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "app/Log.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -49,6 +51,7 @@ void UserSettingsStore::write(const QString &record)
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return;
+    qCWarning(logSettings) << "the store refused the record" << record << "at" << settings.fileName();
     // Qt keeps a refused change pending in its per-process cache of the file: later reads
     // would see the refused record, and the next QSettings that syncs once the store is free
     // again (a mere read) would write it. Take it back so the store keeps what it held.

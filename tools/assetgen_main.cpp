@@ -1,5 +1,5 @@
 // korvala_assetgen [output folder]: draws the pictures and synthesises the tone clips of
-// the game into the folder; without one, into board/assets/, the committed copy.
+// the game into the folder; without one, into assets/, the committed copy.
 #include "tools/assetgen/AssetSet.h"
 
 #include <QCoreApplication>

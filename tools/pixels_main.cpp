@@ -1,6 +1,6 @@
 // korvala_pixels <output folder> <picture.png>...: writes each picture as it lies in memory
-// (board/assets/PixelFile.h), to <output folder>/<name>.pixels. Run by the build.
-#include "board/assets/PixelFile.h"
+// (assets/PixelFile.h), to <output folder>/<name>.pixels. Run by the build.
+#include "assets/PixelFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "windows/SecondaryWindow.h"
 
-#include "windows/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <QIcon>
 #include <QImage>

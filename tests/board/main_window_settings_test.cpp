@@ -1,8 +1,8 @@
 // The settings record through the real window: applied at its first activation, written
 // back at close, and a store that refuses the write shown in the standard error box.
-#include "board/GroupedToggleButton.h"
+#include "toolkit/GroupedToggleButton.h"
 #include "board/MainWindow.h"
-#include "board/ToggleGroup.h"
+#include "toolkit/ToggleGroup.h"
 #include "settings/ConfigFolder.h"
 
 #include <QFile>

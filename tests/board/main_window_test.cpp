@@ -1,11 +1,11 @@
 // The real main window on the offscreen platform: layout, rendering, the pads' hit test
 // through real mouse routing, the hidden shortcut, and closing in the middle of a game.
-#include "board/GroupedToggleButton.h"
+#include "toolkit/GroupedToggleButton.h"
 #include "board/MainWindow.h"
-#include "board/PictureControl.h"
-#include "board/Pictures.h"
-#include "board/ResponseTimer.h"
-#include "board/ToggleGroup.h"
+#include "toolkit/PictureControl.h"
+#include "assets/Pictures.h"
+#include "toolkit/ResponseTimer.h"
+#include "toolkit/ToggleGroup.h"
 
 #include <QAction>
 #include <QElapsedTimer>

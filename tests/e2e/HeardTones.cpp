@@ -1,6 +1,6 @@
 #include "tests/e2e/HeardTones.h"
 
-#include "tests/board/ToneMonitor.h"
+#include "tests/audio/ToneMonitor.h"
 
 #include <algorithm>
 #include <cmath>

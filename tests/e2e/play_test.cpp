@@ -1,7 +1,7 @@
 // The real program, played as a player would: in a private X server without a window
 // manager, with synthetic clicks, watched through pictures of its window and heard through
 // the private sound server's null sink (scripts/with-services.sh).
-#include "tests/board/ToneMonitor.h"
+#include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/HeardTones.h"

@@ -114,7 +114,7 @@ TEST_F(Installed, ProgramFindsItsSoundModule)
 
 TEST_F(Installed, EachThemeSizeHoldsTheIconDrawnForIt)
 {
-    const QString committed = qEnvironmentVariable("KORVALA_SOURCE_DIR") + QStringLiteral("/board/assets/icons");
+    const QString committed = qEnvironmentVariable("KORVALA_SOURCE_DIR") + QStringLiteral("/assets/icons");
     for (const int size : IconSizes) {
         SCOPED_TRACE(size);
         QImage img;

@@ -95,7 +95,7 @@ QImage pad(Colour c, const char *state) { return picture(QStringLiteral("pad-%1-
 TEST(CommittedAssets, MatchTheGeneratorExactly)
 {
     const QString sourceDir = qEnvironmentVariable("KORVALA_SOURCE_DIR");
-    const QDir dir(sourceDir.isEmpty() ? committedAssetsDir() : sourceDir + QStringLiteral("/board/assets"));
+    const QDir dir(sourceDir.isEmpty() ? committedAssetsDir() : sourceDir + QStringLiteral("/assets"));
     ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
     ASSERT_EQ(assets().size(), 31u);
     for (const GeneratedAsset &a : assets()) {

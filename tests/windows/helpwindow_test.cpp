@@ -1,7 +1,7 @@
 // The help window: its layout, the stored lines of the rules, and a text that can be read,
 // selected and copied but never changed.
 #include "windows/BuildSettings.h"
-#include "windows/Fonts.h"
+#include "toolkit/Fonts.h"
 #include "windows/HelpText.h"
 #include "windows/HelpWindow.h"
 

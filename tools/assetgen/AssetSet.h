@@ -1,7 +1,7 @@
 #pragma once
 // The complete set of generated assets, under the names they are committed with in
-// board/assets/ and loaded by from the resources. The program icon's desktop sizes and the
-// Windows icon file lie in board/assets/icons/, outside the resources: they are installed
+// assets/ and loaded by from the resources. The program icon's desktop sizes and the
+// Windows icon file lie in assets/icons/, outside the resources: they are installed
 // with the program or built into its Windows executable.
 
 #include <QByteArray>
@@ -12,7 +12,7 @@
 namespace korvala::assetgen {
 
 struct GeneratedAsset {
-    QString name;      // path under board/assets/, e.g. "pad-B-off.png", "sonB.wav" or
+    QString name;      // path under assets/, e.g. "pad-B-off.png", "sonB.wav" or
                        // "icons/korvala-48.png"
     QImage image;      // pictures and icons; null otherwise
     QByteArray clip;   // the whole WAV file; empty otherwise
@@ -32,7 +32,7 @@ QByteArray encodeAsset(const GeneratedAsset &asset);
 // A picture as lossless PNG, the same on every run; empty if it cannot be encoded.
 QByteArray encodePng(const QImage &image);
 
-// The source tree's board/assets/ folder, which holds the committed copy.
+// The source tree's assets/ folder, which holds the committed copy.
 QString committedAssetsDir();
 
 // Writes every asset into dir (created if missing). On failure returns false and says why.

@@ -1,9 +1,0 @@
-// Korvala: start-up. Creates the main window (which makes the info and help windows when
-// first opened) and runs the event loop until the main window closes.
-
-#include "board/Startup.h"
-
-int main(int argc, char **argv)
-{
-    return korvala::runProgram(argc, argv);
-}

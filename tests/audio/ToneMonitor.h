@@ -1,0 +1,184 @@
+#pragma once
+// Records what the "korvala" null sink of the private PulseAudio server plays, through its
+// monitor, for the tone tests and the tone benchmark (run them under
+// scripts/with-services.sh, which starts that server).
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace korvala::test {
+
+// Power of one frequency over samples [begin, end) of a recording, Hann-windowed (Goertzel).
+inline double tonePower(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double hz, double rate)
+{
+    const double n = static_cast<double>(end - begin);
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k - begin) / n);
+        const double s0 = hann * x[k] + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - coeff * s1 * s2;
+}
+
+inline qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Handles events for the given time, sleeping in between.
+inline void pumpEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Empty when the private server answers and has the null sink, otherwise why not.
+inline QString soundServerProblem()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QStringLiteral("XDG_RUNTIME_DIR is not set: run under scripts/with-services.sh");
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                          QStringLiteral("sinks")});
+    if (!pactl.waitForFinished(3000) || pactl.exitStatus() != QProcess::NormalExit
+        || pactl.exitCode() != 0) {
+        pactl.kill();
+        pactl.waitForFinished(1000);
+        return QStringLiteral("no PulseAudio server answers (pactl failed): run under "
+                              "scripts/with-services.sh");
+    }
+    if (!pactl.readAllStandardOutput().contains("korvala"))
+        return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
+    return {};
+}
+
+// parec on the sink's monitor, 44100 Hz signed 16-bit mono, with the time each piece of
+// the recording reached us.
+class MonitorRecording
+{
+public:
+    static constexpr int kRate = 44100;
+
+    MonitorRecording()
+    {
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { collect(); });
+    }
+    ~MonitorRecording() { stop(); }
+
+    // Starts recording and waits for the monitor's first data, which comes late.
+    bool start(QString *error)
+    {
+        parec_.start(QStringLiteral("parec"),
+                      {QStringLiteral("-d"), QStringLiteral("korvala.monitor"),
+                       QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=44100"),
+                       QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
+                       QStringLiteral("--raw")});
+        if (!parec_.waitForStarted(3000)) {
+            *error = QStringLiteral("parec does not start");
+            return false;
+        }
+        const QDeadlineTimer deadline(5000);
+        while (samples_.empty() && !deadline.hasExpired())
+            pumpEvents(5);
+        if (samples_.empty()) {
+            *error = QStringLiteral("the monitor gives no data");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (parec_.state() == QProcess::NotRunning)
+            return;
+        collect();
+        parec_.terminate();
+        if (!parec_.waitForFinished(2000)) {
+            parec_.kill();
+            parec_.waitForFinished(2000);
+        }
+    }
+
+    const std::vector<qint16> &samples() const { return samples_; }
+
+    // When sample k reached us, on the steady clock in nanoseconds: dated by the promptest
+    // piece of the recording within a second of it. The monitor's first piece is left out,
+    // as it may carry samples made before the recording started.
+    qint64 arrivalNs(std::size_t k) const
+    {
+        const std::size_t window = kRate;
+        qint64 offset = std::numeric_limits<qint64>::max();
+        for (std::size_t i = 1; i < pieces_.size(); ++i) {
+            const std::size_t end = pieces_[i].end;
+            if (end + window < k || end > k + window)
+                continue;
+            offset = std::min(offset, pieces_[i].atNs - nsFor(end));
+        }
+        if (offset == std::numeric_limits<qint64>::max() && !pieces_.empty())
+            offset = pieces_.front().atNs - nsFor(pieces_.front().end);
+        return offset + nsFor(k);
+    }
+
+    // Index of the first sample louder than threshold from index `from`, or npos.
+    std::size_t onsetFrom(std::size_t from, int threshold) const
+    {
+        for (std::size_t k = from; k < samples_.size(); ++k)
+            if (std::abs(int{samples_[k]}) > threshold)
+                return k;
+        return npos;
+    }
+
+    static constexpr std::size_t npos = std::numeric_limits<std::size_t>::max();
+
+private:
+    void collect()
+    {
+        const qint64 now = steadyNs();
+        pending_ += parec_.readAllStandardOutput();
+        const qsizetype whole = pending_.size() / 2 * 2;
+        for (qsizetype i = 0; i < whole; i += 2) {
+            const auto lo = static_cast<std::uint8_t>(pending_[i]);
+            const auto hi = static_cast<std::uint8_t>(pending_[i + 1]);
+            samples_.push_back(static_cast<qint16>(static_cast<std::uint16_t>(lo | (hi << 8))));
+        }
+        pending_.remove(0, whole);
+        if (whole > 0)
+            pieces_.push_back({now, samples_.size()});
+    }
+
+    static qint64 nsFor(std::size_t samples)
+    {
+        return static_cast<qint64>(samples) * 1'000'000'000 / kRate;
+    }
+
+    struct Piece
+    {
+        qint64 atNs;      // when it reached us
+        std::size_t end;  // samples recorded up to and including it
+    };
+
+    QProcess parec_;
+    QByteArray pending_;
+    std::vector<qint16> samples_;
+    std::vector<Piece> pieces_;
+};
+
+} // namespace korvala::test

@@ -1,0 +1,361 @@
+// The tone player against a real sound server (the private PulseAudio null sink started by
+// scripts/with-services.sh, recorded through its monitor) and without any server at all.
+#include "audio/TonePlayer.h"
+#include "tests/audio/ToneMonitor.h"
+#include "tests/audio/ToneTestClips.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+using korvala::TonePlayer;
+using namespace korvala::test;
+
+namespace {
+
+constexpr int kRate = MonitorRecording::kRate;
+constexpr int kLoud = 1000;  // a sounding tone is about 20000 at full scale
+constexpr int kQuiet = 300;
+constexpr std::size_t kToneLength = std::size_t{kToneSamples} * kRate / kClipRate; // 378 ms
+
+std::size_t samplesIn(double ms)
+{
+    return static_cast<std::size_t>(ms * kRate / 1000.0);
+}
+
+bool waitUntilOpen(const TonePlayer &player, int ms = 5000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (player.status() == TonePlayer::Status::Starting && !deadline.hasExpired())
+        pumpEvents(5);
+    return player.status() != TonePlayer::Status::Starting;
+}
+
+double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double freq)
+{
+    return tonePower(x, begin, end, freq, kRate);
+}
+
+double likeness(const std::vector<qint16> &x, std::size_t at, std::size_t length, double f)
+{
+    return toneLikeness(x, at, length, f, kRate);
+}
+
+std::size_t bestStart(const std::vector<qint16> &x, std::size_t from, std::size_t to, double f)
+{
+    return bestToneStart(x, from, to, f, kRate);
+}
+
+int loudest(const std::vector<qint16> &x, std::size_t begin, std::size_t end)
+{
+    int peak = 0;
+    for (std::size_t k = begin; k < std::min(end, x.size()); ++k)
+        peak = std::max(peak, std::abs(static_cast<int>(x[k])));
+    return peak;
+}
+
+TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer player(padClips());
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    pumpEvents(100);
+
+    player.play(1);
+    pumpEvents(100);
+    player.play(2);
+    pumpEvents(800);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
+    ASSERT_GT(x.size(), onset + samplesIn(600));
+
+    // B from its first sample, then J from its first sample about 100 ms later.
+    const std::size_t startB = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 550);
+    const std::size_t startJ = bestStart(x, startB + samplesIn(40), startB + samplesIn(170), 670);
+    const double msB = static_cast<double>(startJ - startB) * 1000.0 / kRate;
+    EXPECT_GT(msB, 60.0);
+    EXPECT_LT(msB, 140.0);
+    EXPECT_GT(likeness(x, startB, startJ - startB, 550), 0.95) << "B is not B from its start";
+    EXPECT_GT(likeness(x, startJ, kToneLength, 670), 0.95) << "J does not sound whole";
+
+    // B's own partials: 2f strongest, then 3f, then f; nothing of J's yet.
+    const std::size_t from = startB + samplesIn(3);
+    const std::size_t to = startJ - samplesIn(1);
+    const double p550 = power(x, from, to, 550);
+    const double p1100 = power(x, from, to, 1100);
+    const double p1650 = power(x, from, to, 1650);
+    EXPECT_GT(p1100, p1650);
+    EXPECT_GT(p1650, p550);
+    EXPECT_GT(p550, 20 * power(x, from, to, 1340));
+
+    // Silence before B and after J's 378 ms.
+    EXPECT_LT(loudest(x, 0, startB - std::min(startB, samplesIn(1))), kQuiet);
+    EXPECT_LT(loudest(x, startJ + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
+TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer::Settings settings;
+    settings.suspendAfterMs = 1000;
+    TonePlayer player(padClips(), settings);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    const QDeadlineTimer deadline(3000);
+    while (!player.isSuspended() && !deadline.hasExpired())
+        pumpEvents(10);
+    ASSERT_TRUE(player.isSuspended()) << "the idle output was not suspended";
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+
+    player.play(4);
+    pumpEvents(600);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
+    ASSERT_GT(x.size(), onset + kToneLength + samplesIn(100));
+    const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 880);
+    EXPECT_GT(likeness(x, start, kToneLength, 880), 0.95) << "R does not sound whole";
+    EXPECT_LT(loudest(x, start + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
+TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer player(padClips(), {}, TonePlayer::Opening::WhenAsked);
+    pumpEvents(200);
+    EXPECT_EQ(player.status(), TonePlayer::Status::Starting) << "opened before it was asked to";
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+
+    player.play(3);
+    player.open();
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    pumpEvents(600);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "the early request was lost";
+    const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 800);
+    EXPECT_GT(likeness(x, start, kToneLength, 800), 0.95) << "V does not sound whole";
+}
+
+TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    auto player = std::make_unique<TonePlayer>(padClips());
+    ASSERT_TRUE(waitUntilOpen(*player));
+    player->play(3);
+    pumpEvents(50);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+TEST(TonePlayer, QuitsRightAfterStartingRepeatedly)
+{
+    // Quitting may overtake the opening of the output; neither may hang or crash.
+    for (int n = 0; n < 10; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TonePlayer player(padClips());
+            player.play(n % 4 + 1);
+        }
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+}
+
+TEST(TonePlayer, NotOpenedPlaysNothingAndQuitsAtOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    {
+        TonePlayer player(padClips(), {}, TonePlayer::Opening::WhenAsked);
+        player.play(1);
+        pumpEvents(100);
+        EXPECT_EQ(player.status(), TonePlayer::Status::Starting);
+        EXPECT_FALSE(player.isSuspended());
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// The sound system's own clean-up at exit is unsafe (it disconnects from the server while
+// its thread still runs, which now and then aborts the process): a process that opened a
+// player must end without it. This program stands in for the call that starts it, to see
+// whether it runs once the child's test is over.
+constexpr char kTornDownAtExit[] = "korvala-test: the sound system was cleaned up at exit";
+std::atomic<bool> g_childTestOver{false};
+
+} // namespace
+
+struct pa_context;
+extern "C" void pa_context_disconnect(pa_context *context)
+{
+    if (g_childTestOver.load())
+        std::fprintf(stderr, "%s\n", kTornDownAtExit);
+    // The sound system's library was loaded with the sound module, out of this program's
+    // sight, so it is asked for by name.
+    using Disconnect = void (*)(pa_context *);
+    static const auto disconnect = reinterpret_cast<Disconnect>(
+        dlsym(dlopen("libpulse.so.0", RTLD_NOW | RTLD_NOLOAD), "pa_context_disconnect"));
+    disconnect(context);
+}
+
+namespace {
+
+// The tests below need a process of their own, whose end they watch, or whose sound server
+// is missing or frozen: the sound system binds to its server once per process. They run
+// this test program again with the test named in KORVALA_TONE_CHILD, and the server
+// replaced unless pulseServer is empty.
+bool inChild(const char *name)
+{
+    return qEnvironmentVariable("KORVALA_TONE_CHILD") == QLatin1String(name);
+}
+
+void runInChild(const char *name, const QString &pulseServer)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVALA_TONE_CHILD"), QLatin1String(name));
+    if (!pulseServer.isEmpty()) {
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        env.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
+                                                           QLatin1String(info->name()))});
+    ASSERT_TRUE(child.waitForFinished(20000)) << "the child test hangs";
+    EXPECT_LT(clock.elapsed(), 5000) << "the child test ends late";
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    EXPECT_FALSE(output.contains(QLatin1String(kTornDownAtExit))) << qPrintable(output);
+}
+
+// Requests made in a burst: the 99th percentile and the slowest, in microseconds. A request
+// that waited on the sound system would take hundreds of milliseconds; a busy machine can
+// still preempt any single one for a millisecond or two, which the percentile allows.
+struct RequestTimes {
+    double p99Us;
+    double slowestUs;
+};
+
+RequestTimes requestTimes(TonePlayer &player, int count)
+{
+    std::vector<double> us;
+    for (int n = 0; n < count; ++n) {
+        const qint64 t0 = steadyNs();
+        player.play(n % 4 + 1);
+        us.push_back(static_cast<double>(steadyNs() - t0) / 1e3);
+    }
+    std::sort(us.begin(), us.end());
+    return {us[static_cast<std::size_t>(count * 99 / 100)], us.back()};
+}
+
+void expectRequestsReturnAtOnce(TonePlayer &player)
+{
+    const RequestTimes t = requestTimes(player, 1000);
+    EXPECT_LT(t.p99Us, 1000.0);
+    EXPECT_LT(t.slowestUs, 50000.0);
+}
+
+TEST(TonePlayerWithoutServer, RequestsDoNothingAndReturnAtOnce)
+{
+    if (!inChild("missing")) {
+        runInChild("missing", QStringLiteral("unix:/nonexistent/korvala/native"));
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    expectRequestsReturnAtOnce(*player);
+    ASSERT_TRUE(waitUntilOpen(*player));
+    EXPECT_EQ(player->status(), TonePlayer::Status::Unavailable);
+    expectRequestsReturnAtOnce(*player);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+// Also covers the end of the process: the sound system's clean-up must not wait on the
+// stuck output either.
+TEST(TonePlayerWithoutServer, FrozenServerBlocksNeitherRequestsNorQuitting)
+{
+    if (!inChild("frozen")) {
+        // A server that takes connections and never answers them.
+        QTemporaryDir dir;
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(dir.filePath(QStringLiteral("native"))));
+        runInChild("frozen", QStringLiteral("unix:") + server.fullServerName());
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    pumpEvents(300);
+    ASSERT_EQ(player->status(), TonePlayer::Status::Starting) << "the server did not freeze the output";
+    expectRequestsReturnAtOnce(*player);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 800);
+}
+
+TEST(TonePlayerWithServer, ProcessEndsWithoutTheSoundSystemsCleanUp)
+{
+    if (!inChild("exit")) {
+        if (const QString problem = soundServerProblem(); !problem.isEmpty())
+            GTEST_SKIP() << qPrintable(problem);
+        runInChild("exit", {});
+        return;
+    }
+    auto player = std::make_unique<TonePlayer>(padClips());
+    ASSERT_TRUE(waitUntilOpen(*player));
+    ASSERT_EQ(player->status(), TonePlayer::Status::Ready);
+    player->play(2);
+    pumpEvents(50);
+    player.reset();
+    g_childTestOver = true;
+}
+
+} // namespace

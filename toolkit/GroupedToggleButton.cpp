@@ -1,0 +1,170 @@
+#include "toolkit/GroupedToggleButton.h"
+
+#include "toolkit/ToggleGroup.h"
+#include "toolkit/TransparentPicture.h"
+#include "toolkit/Fonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace korvala {
+
+GroupedToggleButton::GroupedToggleButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setFont(captionFont());
+    setForegroundRole(QPalette::WindowText);
+}
+
+GroupedToggleButton::GroupedToggleButton(const QString &caption, QWidget *parent)
+    : GroupedToggleButton(parent)
+{
+    caption_ = caption;
+}
+
+GroupedToggleButton::~GroupedToggleButton()
+{
+    if (group_)
+        group_->removeButton(this);
+}
+
+QFont GroupedToggleButton::captionFont()
+{
+    QFont font(installedFamily(QStringLiteral("MS Sans Serif")), 8, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void GroupedToggleButton::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void GroupedToggleButton::setDown(bool down)
+{
+    if (down == down_)
+        return;
+    goDown(down);
+}
+
+void GroupedToggleButton::goDown(bool down)
+{
+    down_ = down;
+    if (down && group_)
+        group_->raiseAllBut(this);
+    update();
+}
+
+void GroupedToggleButton::click()
+{
+    emit clicked();
+}
+
+void GroupedToggleButton::setGlyphStrip(const QImage &strip)
+{
+    const int w = strip.width() / 4;
+    for (int i = 0; i < 4; ++i)
+        glyphs_[i] = strip.isNull() ? QPixmap() : drawablePixmap(strip.copy(i * w, 0, w, strip.height()));
+    update();
+}
+
+QSize GroupedToggleButton::sizeHint() const
+{
+    if (hasGlyphs())
+        return glyphs_[0].size() + QSize(4, 4);
+    return QSize(16, 16);
+}
+
+void GroupedToggleButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const bool sunken = down_ || heldInside();
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (down_)
+        option.state |= QStyle::State_On;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
+
+    if (hasGlyphs()) {
+        Glyph glyph = GlyphUp;
+        if (!isEnabled())
+            glyph = GlyphDisabled;
+        else if (heldInside())
+            glyph = GlyphHeld;
+        else if (down_)
+            glyph = GlyphDown;
+        const QPixmap &pixmap = glyphs_[glyph];
+        const QPoint corner((width() - pixmap.width()) / 2, (height() - pixmap.height()) / 2);
+        painter.drawPixmap(corner, pixmap);
+        return;
+    }
+
+    QRect textRect = rect();
+    if (sunken)
+        textRect.translate(1, 1);
+    painter.setFont(font());
+    style()->drawItemText(&painter, textRect, Qt::AlignCenter, palette(), isEnabled(), caption_,
+                          QPalette::WindowText);
+}
+
+void GroupedToggleButton::mousePressEvent(QMouseEvent *event)
+{
+    // Other buttons do nothing here, and go nowhere else either.
+    if (event->button() != Qt::LeftButton)
+        return;
+    leftPressed_ = true;
+    pointerInside_ = rect().contains(event->position().toPoint());
+    update();
+}
+
+void GroupedToggleButton::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!leftPressed_)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside != pointerInside_) {
+        pointerInside_ = inside;
+        update();
+    }
+}
+
+void GroupedToggleButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !leftPressed_)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    cancelPress();
+    if (!inside || !isEnabled())
+        return;
+    goDown(!down_);
+    emit clicked();
+}
+
+void GroupedToggleButton::changeEvent(QEvent *event)
+{
+    // A button disabled while held must not finish that click later.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        cancelPress();
+    QWidget::changeEvent(event);
+}
+
+void GroupedToggleButton::hideEvent(QHideEvent *event)
+{
+    cancelPress();
+    QWidget::hideEvent(event);
+}
+
+void GroupedToggleButton::cancelPress()
+{
+    if (!leftPressed_)
+        return;
+    leftPressed_ = false;
+    pointerInside_ = false;
+    update();
+}
+
+} // namespace korvala

@@ -1,0 +1,79 @@
+#pragma once
+// A toggle button of a ToggleGroup (at most one down, all may be up).
+//  - A user click (left press and release both inside the enabled button) flips the down
+//    state on the release, raising the group's other buttons when it goes down, and then
+//    emits clicked(). A release outside, or any other mouse button, does nothing.
+//  - setDown() by code raises the others likewise but emits nothing; setting the value
+//    the button already has does nothing.
+//  - click() by code emits clicked() and leaves the down state alone.
+// Drawn raised when up and sunken when down. With a glyph strip (four square images side
+// by side: up, disabled, held by the left button, down) the button shows the glyph of its
+// state, centred and without its pure white pixels, instead of a caption.
+
+#include "toolkit/ToggleGroup.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace korvala {
+
+class GroupedToggleButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit GroupedToggleButton(QWidget *parent = nullptr);
+    explicit GroupedToggleButton(const QString &caption, QWidget *parent = nullptr);
+    ~GroupedToggleButton() override;
+
+    void setCaption(const QString &caption);
+    QString caption() const { return caption_; }
+
+    bool isDown() const { return down_; }
+    void setDown(bool down);
+
+    // Emits clicked() as a user click would, without touching the down state.
+    void click();
+
+    ToggleGroup *group() const { return group_; }
+
+    // Four images of equal width side by side; the strip's height is each image's height.
+    void setGlyphStrip(const QImage &strip);
+    bool hasGlyphs() const { return !glyphs_[0].isNull(); }
+
+    QSize sizeHint() const override;
+
+    // The caption font: "MS Sans Serif" bold 8 pt, or its stand-in where it is not installed.
+    static QFont captionFont();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    friend class ToggleGroup;
+    enum Glyph { GlyphUp, GlyphDisabled, GlyphHeld, GlyphDown };
+
+    void goDown(bool down);
+    void cancelPress();
+    bool heldInside() const { return leftPressed_ && pointerInside_; }
+
+    QString caption_;
+    bool down_ = false;
+    bool leftPressed_ = false;
+    bool pointerInside_ = false;
+    QPointer<ToggleGroup> group_;
+    std::array<QPixmap, 4> glyphs_;
+};
+
+} // namespace korvala

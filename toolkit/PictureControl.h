@@ -1,0 +1,64 @@
+#pragma once
+// A control that shows one fixed picture at its own size from its top-left corner, with
+// pure white left out (or through its alpha channel for icons), and reports the mouse.
+// Left and middle presses capture the pointer (see PointerCapture): the matching release
+// comes back to this control wherever the pointer is and even if the control was hidden
+// in between.
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
+
+#include <optional>
+
+namespace korvala {
+
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureControl(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return source_; }
+
+    // Shrinks a picture larger than the control to fit, keeping its aspect ratio; never
+    // enlarges one.
+    void setProportional(bool proportional);
+    bool proportional() const { return proportional_; }
+
+    // The stored colour of pixel (x, y) exactly as loaded; no colour outside the picture.
+    std::optional<QRgb> pixel(int x, int y) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // Point in control coordinates. Every press and release of every button is reported.
+    void pressed(Qt::MouseButton button, QPoint point);
+    void released(Qt::MouseButton button, QPoint point);
+    // A left press and release both inside the shown control.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class PointerCapture;
+    // The one way a release reaches this control, whether Qt routed it here or the
+    // pointer capture handed it over.
+    void handleRelease(Qt::MouseButton button, QPoint point);
+
+    QImage source_;
+    // Made when first painted: many pictures stay hidden for long, some for the whole run.
+    // A picture without alpha channel is drawn as it is through the region of its drawn
+    // pixels; one with it (or one shrunk to fit) through its drawable form.
+    std::optional<QRegion> drawn_;
+    QPixmap drawable_;
+    bool proportional_ = false;
+    bool leftPressedInside_ = false;
+};
+
+} // namespace korvala

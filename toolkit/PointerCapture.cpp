@@ -1,0 +1,99 @@
+#include "toolkit/PointerCapture.h"
+
+#include "toolkit/PictureControl.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace korvala {
+
+PointerCapture *PointerCapture::s_instance = nullptr;
+
+PointerCapture::PointerCapture(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PointerCapture::install()
+{
+    auto *app = QCoreApplication::instance();
+    if (s_instance || !app)
+        return;
+    s_instance = new PointerCapture(app);
+    app->installEventFilter(s_instance);
+    connect(s_instance, &QObject::destroyed, [] { s_instance = nullptr; });
+}
+
+PictureControl *PointerCapture::holder(Qt::MouseButton button)
+{
+    if (!s_instance || !capturesButton(button))
+        return nullptr;
+    const Capture &c = s_instance->slot(button);
+    return c.active ? c.control.data() : nullptr;
+}
+
+PointerCapture::Capture &PointerCapture::slot(Qt::MouseButton button)
+{
+    return button == Qt::MiddleButton ? middle_ : left_;
+}
+
+bool PointerCapture::handRelease(Qt::MouseButton button, QPointF globalPosition)
+{
+    Capture &c = slot(button);
+    if (!c.active)
+        return false;
+    c.active = false;
+    const QPointer<PictureControl> control = c.control;
+    c.control = nullptr;
+    if (!control)
+        return false; // the control is gone: let Qt route the release as usual
+    control->handleRelease(button, control->mapFromGlobal(globalPosition).toPoint());
+    return true;
+}
+
+bool PointerCapture::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const Qt::MouseButton button = mouse->button();
+    if (!capturesButton(button))
+        return false;
+
+    if (watched->isWindowType()) {
+        // The release as it enters a window, before Qt picks a widget for it: hand it to
+        // the holder now, then let Qt finish its own bookkeeping for the release.
+        if (type == QEvent::MouseButtonRelease && handRelease(button, mouse->globalPosition()))
+            handed_ = {button, mouse->timestamp()};
+        else
+            handed_ = {};
+        return false;
+    }
+
+    if (type == QEvent::MouseButtonRelease) {
+        if (handed_.button == button && handed_.timestamp == mouse->timestamp()) {
+            mouse->accept();
+            return true;
+        }
+        // A release sent straight to a widget, bypassing the window.
+        if (handRelease(button, mouse->globalPosition())) {
+            mouse->accept();
+            return true;
+        }
+        return false;
+    }
+
+    // A press: capture for the picture control that is about to receive it.
+    auto *control = qobject_cast<PictureControl *>(watched);
+    if (control && control->isVisible() && control->isEnabled()) {
+        Capture &c = slot(button);
+        c.control = control;
+        c.active = true;
+    }
+    return false;
+}
+
+} // namespace korvala
