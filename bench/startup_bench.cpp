@@ -9,6 +9,8 @@
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say; bench/run.sh runs it under
 // Xvfb and offscreen.
 // Usage: startup_bench [pairs]   (default 15)
+// KORVALA_BENCH_BARE and KORVALA_BENCH_BOARD, when set, name other programs to run in
+// place of startup_bare and startup_board.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -159,8 +161,12 @@ int main(int argc, char **argv)
 {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string bare = (here / "startup_bare").string();
-    const std::string board = (here / "startup_board").string();
+    // Either program can be swapped for another start-up program that prints the same line,
+    // to time one variant of the board against another.
+    const char *bareOverride = std::getenv("KORVALA_BENCH_BARE");
+    const char *boardOverride = std::getenv("KORVALA_BENCH_BOARD");
+    const std::string bare = bareOverride != nullptr ? bareOverride : (here / "startup_bare").string();
+    const std::string board = boardOverride != nullptr ? boardOverride : (here / "startup_board").string();
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
     std::printf("start-up, platform %s%s%s, %d pairs alternated bare/board\n",

@@ -93,22 +93,22 @@ private:
     bool closing_ = false;
     bool tonesOpening_ = false;
 
-    // Controls, named as laid out; each pad's pictures by colour code (1 B, 2 J, 3 V, 4 R).
-    PictureControl *ImageFond = nullptr;
-    std::array<std::array<PictureControl *, 3>, 5> pads_{};
-    std::array<PictureControl *, 3> faces_{};
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    std::array<GroupedToggleButton *, 8> selectors_{};
-    PictureControl *Image1 = nullptr;
-    PictureControl *Imagehelp = nullptr;
-    ResponseTimer *TimerReponse = nullptr;
-    QAction *menutest = nullptr;
-    InfoWindow *FormInfo = nullptr;
-    HelpWindow *Formhelp = nullptr;
+    // Controls, named as laid out: the game's vocabulary.
+    PictureControl *ImageFond = nullptr;                     // the board's body
+    std::array<std::array<PictureControl *, 3>, 5> pads_{}; // each pad's Off, On, Out pictures by colour code (1 B, 2 J, 3 V, 4 R)
+    std::array<PictureControl *, 3> faces_{};               // ImageVisage, ImageVisageHa, ImageVisageHo
+    QLabel *Label1 = nullptr;                                // "START" caption
+    QLabel *Label2 = nullptr;                                // "LEVEL" caption
+    QLabel *Label3 = nullptr;                                // "GAME" caption
+    QLabel *Label4 = nullptr;                                // hidden diagnostics: the sequence
+    QLabel *Label5 = nullptr;                                // hidden diagnostics: ISeq, LSeq, MaxSeq
+    std::array<GroupedToggleButton *, 8> selectors_{};      // START, LEVEL 1-4, GAME 1-3, by Selector
+    PictureControl *Image1 = nullptr;                        // the info icon
+    PictureControl *Imagehelp = nullptr;                     // the help icon
+    ResponseTimer *TimerReponse = nullptr;                   // the player's 5000 ms to give a colour; enabled while a turn runs
+    QAction *menutest = nullptr;                             // hidden menu item, Ctrl+Alt+T: shows Label4 and Label5
+    InfoWindow *FormInfo = nullptr;                          // the info window, made when first opened
+    HelpWindow *Formhelp = nullptr;                          // the help window, made when first opened
 };
 
 } // namespace korvala
