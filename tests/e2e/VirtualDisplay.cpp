@@ -108,32 +108,64 @@ std::uint32_t VirtualDisplay::atom(const char *name)
     return r ? r->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
-QString VirtualDisplay::windowName(WindowId window)
+QString VirtualDisplay::textProperty(WindowId window, std::uint32_t property)
 {
-    auto r = reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr));
-    if (!r || r->format != 8)
+    if (property == XCB_ATOM_NONE)
         return {};
-    return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(r.get())),
-                               xcb_get_property_value_length(r.get()));
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!r || r->format != 8 || r->type == XCB_ATOM_NONE)
+        return {};
+    const auto *text = static_cast<const char *>(xcb_get_property_value(r.get()));
+    const int length = xcb_get_property_value_length(r.get());
+    if (r->type == atom("UTF8_STRING"))
+        return QString::fromUtf8(text, length);
+    return QString::fromLatin1(text, length);
+}
+
+QString VirtualDisplay::title(WindowId window)
+{
+    // What window managers show: the UTF-8 name when the window has one, else the old name.
+    const std::uint32_t netName = atom("_NET_WM_NAME");
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, netName, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    if (netName != XCB_ATOM_NONE && r && r->type != XCB_ATOM_NONE)
+        return textProperty(window, netName);
+    return textProperty(window, XCB_ATOM_WM_NAME);
+}
+
+std::vector<WindowId> VirtualDisplay::shownWindows()
+{
+    std::vector<WindowId> shown;
+    auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return shown;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = reply(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !attributes->override_redirect)
+            shown.push_back(children[i]);
+    }
+    return shown;
+}
+
+QStringList VirtualDisplay::shownTitles()
+{
+    QStringList titles;
+    for (WindowId window : shownWindows())
+        titles.append(title(window));
+    return titles;
 }
 
 WindowId VirtualDisplay::findWindow(const QString &caption, std::chrono::milliseconds limit)
 {
     const auto deadline = Clock::now() + limit;
     do {
-        auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-        if (tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree.get());
-            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-                auto attributes = reply(xcb_get_window_attributes_reply(
-                    connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-                if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                    && windowName(children[i]) == caption)
-                    return children[i];
-            }
-        }
+        for (WindowId window : shownWindows())
+            if (title(window) == caption)
+                return window;
         QThread::msleep(20);
     } while (Clock::now() < deadline);
     return 0;

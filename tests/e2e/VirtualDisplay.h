@@ -9,9 +9,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -32,8 +34,12 @@ public:
     // ":N", for the DISPLAY of the programs that show their windows here.
     QString name() const { return name_; }
 
-    // The shown top-level window with this caption; 0 if none appears within `limit`.
+    // The shown top-level window with this title; 0 if none appears within `limit`.
     WindowId findWindow(const QString &caption, std::chrono::milliseconds limit);
+    // The titles of the shown top-level windows, in stacking order, bottom first.
+    QStringList shownTitles();
+    // A window's title as a window manager shows it: _NET_WM_NAME, or WM_NAME without it.
+    QString title(WindowId window);
     // Where the window's client area lies on the screen, and its size.
     QRect clientRect(WindowId window);
     // The window's client area as it is on the screen now; a null image if it cannot be read.
@@ -45,7 +51,9 @@ public:
 
 private:
     std::uint32_t atom(const char *name);
-    QString windowName(WindowId window);
+    QString textProperty(WindowId window, std::uint32_t property);
+    // The top-level windows that are mapped now, bottom first.
+    std::vector<WindowId> shownWindows();
 
     ChildProcess server_;
     xcb_connection_t *connection_ = nullptr;
