@@ -111,16 +111,12 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
                          QRect(32, 216, 241, 14));
     labelUrl2_->setAutoFillBackground(true);
 
-    speedButton1_ = new QToolButton(this);
+    speedButton1_ = new PictureButton(this);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
     speedButton1_->setGeometry(32, 248, 100, 113);
     speedButton1_->setCursor(Qt::PointingHandCursor);
     speedButton1_->setFocusPolicy(Qt::NoFocus);
-    const QPixmap donation = withoutPureWhite(QImage(QStringLiteral(":/assets/donation.png")));
-    if (!donation.isNull()) {
-        speedButton1_->setIcon(QIcon(donation));
-        speedButton1_->setIconSize(donation.size());
-    }
+    speedButton1_->setPicture(QImage(QStringLiteral(":/assets/donation.png")));
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     labelUrl3_ = addLink(this, "LabelUrl3", build::WebUrl, title, QRect(80, 152, 131, 18));

@@ -219,7 +219,42 @@ TEST_F(InfoWindowTest, PicturesComeFromTheResourcesWhenPresent)
     const bool hasProgramIcon = QFile::exists(":/assets/icon-program.png");
     EXPECT_EQ(window.findChild<QLabel *>("Image1")->pixmap().isNull(), !hasProgramIcon);
     const bool hasDonation = QFile::exists(":/assets/donation.png");
-    EXPECT_EQ(window.donationButton()->icon().isNull(), !hasDonation);
+    EXPECT_EQ(window.donationButton()->picture().isNull(), !hasDonation);
+}
+
+TEST_F(InfoWindowTest, DonationPictureIsDrawnAtItsOwnSizeOverTheButtonFace)
+{
+    const QImage picture = QImage(":/assets/donation.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(101, 100));
+    QToolButton *button = window.donationButton();
+    // The same button with nothing on it gives the face that pure white lets through.
+    QToolButton blank(&window);
+    blank.setGeometry(button->geometry());
+    blank.setFocusPolicy(Qt::NoFocus);
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = blank.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(100, 113));
+    ASSERT_EQ(face.size(), shot.size());
+
+    // Centred as a button centres its picture: the one column too many is cut on the right.
+    const QPoint origin((100 - 101) / 2, (113 - 100) / 2);
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPoint p = QPoint(x, y) - origin;
+            const bool drawn = picture.valid(p) && (picture.pixel(p) & 0xFFFFFFu) != 0xFFFFFFu;
+            const QRgb expected = drawn ? picture.pixel(p) : face.pixel(x, y);
+            if ((shot.pixel(x, y) & 0xFFFFFFu) != (expected & 0xFFFFFFu) && differing++ == 0)
+                first = QString("(%1,%2): %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(shot.pixel(x, y) & 0xFFFFFFu, 6, 16, QChar('0'))
+                            .arg(expected & 0xFFFFFFu, 6, 16, QChar('0'));
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the button differ from the picture at its own size, first "
+                            << first.toStdString();
 }
 
 TEST(ButtonPicture, LeavesOutExactlyThePureWhitePixels)
