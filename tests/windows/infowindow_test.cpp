@@ -13,6 +13,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+// Positions in failure messages.
+inline void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x() << "," << p.y() << ")";
+}
+
 namespace korvala {
 namespace {
 
@@ -117,14 +123,64 @@ TEST_F(InfoWindowTest, ControlsSitWhereTheyAreLaidOut)
             << p.name << " keeps its centre";
         EXPECT_TRUE(window.rect().contains(g)) << p.name;
     }
+    // The score panel's labels sit at their places in its client area, inside its border.
+    auto *panel2 = window.findChild<QWidget *>("Panel2");
+    const QPoint client(1, 1);
+    const std::pair<const char *, QPoint> inPanel[] = {
+        {"Label4", {32, 8}},       {"Label5", {8, 32}},       {"Label6", {8, 56}},
+        {"Label7", {8, 80}},       {"LabelBestG1", {64, 32}}, {"LabelBestG2", {64, 56}},
+        {"LabelBestG3", {64, 80}},
+    };
+    for (const auto &[name, at] : inPanel) {
+        auto *label = panel2->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->mapTo(panel2, QPoint(0, 0)), client + at) << name;
+    }
     for (int game = 1; game <= 3; ++game) {
         QLabel *label = window.bestScoreLabel(game);
-        EXPECT_EQ(label->parentWidget()->objectName(), "Panel2");
-        EXPECT_EQ(label->pos(), QPoint(64, 8 + 24 * game));
+        EXPECT_EQ(label->objectName(), QString("LabelBestG%1").arg(game));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     EXPECT_EQ(window.bestScoreLabel(0), nullptr);
     EXPECT_EQ(window.bestScoreLabel(4), nullptr);
+}
+
+TEST_F(InfoWindowTest, ScorePanelHasASingleBorderAroundItsLoweredBevel)
+{
+    auto *panel2 = window.findChild<QWidget *>("Panel2");
+    const QImage shot = panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(145, 113));
+    const QPalette pal = window.bestScoreLabel(1)->parentWidget()->palette();
+    const QColor frame(0, 0, 0), dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light),
+        moneyGreen(192, 220, 192);
+    // Ring 0 is the border; rings 1 and 2 the bevel, shaded on the top and left, lit on the
+    // bottom and right; inside it the panel's colour.
+    struct Ring
+    {
+        int inset;
+        QColor topLeft, bottomRight;
+    };
+    for (const Ring &r : {Ring{0, frame, frame}, Ring{1, dark, light}, Ring{2, dark, light}}) {
+        const int right = shot.width() - 1 - r.inset, bottom = shot.height() - 1 - r.inset;
+        QStringList wrong;
+        auto check = [&](int x, int y, const QColor &expected) {
+            if ((shot.pixel(x, y) & 0xFFFFFFu) != (expected.rgb() & 0xFFFFFFu))
+                wrong.append(QString("(%1,%2) %3").arg(x).arg(y).arg(shot.pixelColor(x, y).name()));
+        };
+        for (int x = r.inset; x < right; ++x) {
+            check(x, r.inset, r.topLeft);
+            check(x + 1, bottom, r.bottomRight);
+        }
+        for (int y = r.inset; y < bottom; ++y) {
+            check(r.inset, y, r.topLeft);
+            check(right, y + 1, r.bottomRight);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << "ring " << r.inset << " (" << r.topLeft.name().toStdString() << " and "
+                                     << r.bottomRight.name().toStdString() << "): " << wrong.size()
+                                     << " pixels differ, first " << wrong.value(0).toStdString();
+    }
+    for (QPoint inside : {QPoint(3, 3), QPoint(141, 3), QPoint(3, 109), QPoint(141, 109)})
+        EXPECT_EQ(shot.pixelColor(inside).name(), moneyGreen.name()) << inside.x() << "," << inside.y();
 }
 
 TEST_F(InfoWindowTest, LinksAndDonationButtonShowTheHandAndNothingTakesTheFocus)
