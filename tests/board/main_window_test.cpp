@@ -63,7 +63,9 @@ TEST_F(Window, IsLaidOutAsDesigned)
     EXPECT_EQ(window->size(), QSize(344, 474));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(199, 107));
+    // The place of the whole window, frame included (the same as the client area's here,
+    // where no window manager draws a frame).
+    EXPECT_EQ(window->pos(), QPoint(199, 107));
 
     struct Control {
         const char *name;

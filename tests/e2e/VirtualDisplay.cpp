@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
@@ -58,6 +59,7 @@ QString readDisplayNumber(int fd, std::chrono::milliseconds limit)
 
 VirtualDisplay::~VirtualDisplay()
 {
+    windowManager_.end();
     if (connection_)
         xcb_disconnect(connection_);
     server_.end();
@@ -137,6 +139,28 @@ QString VirtualDisplay::title(WindowId window)
 
 std::vector<WindowId> VirtualDisplay::shownWindows()
 {
+    // A window manager marks each window it manages with WM_STATE and keeps it inside a frame
+    // of its own, a child of the root.
+    const std::uint32_t wmState = atom("WM_STATE");
+    auto managed = [&](WindowId window) {
+        auto r = reply(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+            nullptr));
+        return r && r->type != XCB_ATOM_NONE;
+    };
+    std::function<WindowId(WindowId)> clientIn = [&](WindowId window) -> WindowId {
+        if (managed(window))
+            return window;
+        auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree)
+            return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            if (const WindowId client = clientIn(children[i]))
+                return client;
+        return 0;
+    };
+
     std::vector<WindowId> shown;
     auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
@@ -145,10 +169,18 @@ std::vector<WindowId> VirtualDisplay::shownWindows()
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         auto attributes = reply(xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !attributes->override_redirect)
-            shown.push_back(children[i]);
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->override_redirect)
+            continue;
+        const WindowId client = clientIn(children[i]);
+        shown.push_back(client ? client : children[i]);
     }
     return shown;
+}
+
+WindowId VirtualDisplay::parentOf(WindowId window)
+{
+    auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    return tree ? tree->parent : 0;
 }
 
 QStringList VirtualDisplay::shownTitles()
@@ -179,6 +211,42 @@ QRect VirtualDisplay::clientRect(WindowId window)
     if (!geometry || !origin)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+QRect VirtualDisplay::frameRect(WindowId window)
+{
+    WindowId outer = window;
+    for (WindowId parent = parentOf(outer); parent != 0 && parent != root_; parent = parentOf(outer))
+        outer = parent;
+    auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, outer), nullptr));
+    if (!geometry)
+        return {};
+    // The position of a child of the root is that of its outer corner, border included.
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+bool VirtualDisplay::startWindowManager(const QString &stateDir, QString *error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    // Its configuration is the system's default, and what it writes stays in the test's folder.
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(variable), stateDir);
+    if (!windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment, error))
+        return false;
+    // It announces itself on the root window once it manages the screen.
+    const std::uint32_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    do {
+        auto r = reply(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r.get()) == 4)
+            return true;
+        QThread::msleep(20);
+    } while (Clock::now() < deadline && windowManager_.running());
+    *error = QStringLiteral("the window manager did not take the screen: ") + windowManager_.output();
+    return false;
 }
 
 QImage VirtualDisplay::grab(WindowId window)
