@@ -1,5 +1,7 @@
 #include "tests/e2e/VirtualDisplay.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -233,19 +235,22 @@ bool VirtualDisplay::startWindowManager(const QString &stateDir, QString *error)
     // Its configuration is the system's default, and what it writes stays in the test's folder.
     for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         environment.insert(QString::fromLatin1(variable), stateDir);
-    if (!windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment, error))
+    // It runs the startup command once it has taken the screen and handles requests: a window
+    // mapped earlier, while it still starts, may be left unmanaged and never shown.
+    const QString ready = QDir(stateDir).filePath(QStringLiteral("ready"));
+    QFile::remove(ready);
+    if (!windowManager_.start(QStringLiteral("openbox"),
+                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                               QStringLiteral("touch '%1'").arg(ready)},
+                              environment, error))
         return false;
-    // It announces itself on the root window once it manages the screen.
-    const std::uint32_t check = atom("_NET_SUPPORTING_WM_CHECK");
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     do {
-        auto r = reply(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r.get()) == 4)
+        if (QFile::exists(ready))
             return true;
         QThread::msleep(20);
     } while (Clock::now() < deadline && windowManager_.running());
-    *error = QStringLiteral("the window manager did not take the screen: ") + windowManager_.output();
+    *error = QStringLiteral("the window manager did not start: ") + windowManager_.output();
     return false;
 }
 
