@@ -1,6 +1,7 @@
 #include "windows/ButtonPicture.h"
 
 #include <QBitmap>
+#include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -44,6 +45,16 @@ void PictureButton::paintEvent(QPaintEvent *)
         at += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.drawPixmap(at, drawn_);
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: the first click has done what the button does.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QToolButton::mouseDoubleClickEvent(event);
 }
 
 } // namespace korvala

@@ -13,6 +13,7 @@ QPixmap withoutPureWhite(const QImage &picture);
 
 // A button that shows one picture at its own size, centred, never scaled: a picture larger
 // than the button is cut at its edges. Pure white is left out, as withoutPureWhite does.
+// A double click is one click.
 class PictureButton : public QToolButton
 {
 public:
@@ -23,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QImage picture_;

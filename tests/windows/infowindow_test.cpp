@@ -13,10 +13,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-// Positions in failure messages.
+// Positions and addresses in failure messages.
 inline void PrintTo(const QPoint &p, std::ostream *os)
 {
     *os << "(" << p.x() << "," << p.y() << ")";
+}
+inline void PrintTo(const QUrl &url, std::ostream *os)
+{
+    *os << url.toString().toStdString();
 }
 
 namespace korvala {
@@ -266,6 +270,15 @@ TEST_F(InfoWindowTest, DonationButtonAndLinksOpenTheirAddresses)
               QList<QUrl>({QUrl(QString::fromUtf8(build::DonationUrl)),
                            QUrl(QString::fromUtf8(build::GroupUrl)),
                            QUrl(QString::fromUtf8(build::WebUrl))}));
+}
+
+TEST_F(InfoWindowTest, ADoubleClickOnTheDonationButtonOpensItsAddressOnce)
+{
+    openAndWait();
+    QWidget *button = window.donationButton();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       button->mapTo(&window, button->rect().center()));
+    EXPECT_EQ(recorder.opened(), QList<QUrl>({QUrl(QString::fromUtf8(build::DonationUrl))}));
 }
 
 TEST_F(InfoWindowTest, PicturesComeFromTheResourcesWhenPresent)
