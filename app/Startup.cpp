@@ -59,8 +59,10 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "accessibility");
 #endif
 
+    // The name alone, no display name of its own: Qt appends a display name that is set to
+    // every window title not ending with it ("KORVALA V1.1 — Korvala" in the title bar),
+    // while applicationDisplayName() still gives "Korvala" for the error boxes.
     QApplication::setApplicationName("Korvala");
-    QApplication::setApplicationDisplayName("Korvala");
 
     MainWindow window;
     stepDone(hooks, "window");

@@ -66,7 +66,9 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
     setObjectName("Form1");
     setWindowTitle("KORVALA V1.1");
     setFixedSize(kClientSize);
-    setGeometry(QRect(kPosition, kClientSize));
+    // The window as a whole, frame included, opens at this place, as a window manager places
+    // windows (a client-area position would put the title bar above it).
+    move(kPosition);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);

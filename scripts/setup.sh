@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   pulseaudio pulseaudio-utils
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils openbox
   clang
   fonts-liberation2
   desktop-file-utils appstream

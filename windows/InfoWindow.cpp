@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QToolButton>
@@ -71,6 +72,21 @@ void fitCentredText(QLabel *label, int windowWidth)
     label->setGeometry(left, label->y(), width, label->height());
 }
 
+// A single border: a line of one pixel in the window-frame colour around the client area.
+class SingleBorder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
@@ -111,16 +127,12 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
                          QRect(32, 216, 241, 14));
     labelUrl2_->setAutoFillBackground(true);
 
-    speedButton1_ = new QToolButton(this);
+    speedButton1_ = new PictureButton(this);
     speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
     speedButton1_->setGeometry(32, 248, 100, 113);
     speedButton1_->setCursor(Qt::PointingHandCursor);
     speedButton1_->setFocusPolicy(Qt::NoFocus);
-    const QPixmap donation = withoutPureWhite(QImage(QStringLiteral(":/assets/donation.png")));
-    if (!donation.isNull()) {
-        speedButton1_->setIcon(QIcon(donation));
-        speedButton1_->setIconSize(donation.size());
-    }
+    speedButton1_->setPicture(QImage(QStringLiteral(":/assets/donation.png")));
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     labelUrl3_ = addLink(this, "LabelUrl3", build::WebUrl, title, QRect(80, 152, 131, 18));
@@ -137,25 +149,29 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     panel1->setAutoFillBackground(true);
     panel1->setGeometry(24, 8, 257, 65);
 
-    auto *panel2 = new QFrame(this);
+    // Panel2's single border is a line around its client area; its lowered bevel and its
+    // labels lie in that client area, placed as laid out.
+    auto *panel2 = new SingleBorder(this);
     panel2->setObjectName(QStringLiteral("Panel2"));
-    panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel2->setLineWidth(2);
-    QPalette moneyGreen = panel2->palette();
-    moneyGreen.setColor(QPalette::Window, QColor(192, 220, 192));
-    panel2->setPalette(moneyGreen);
-    panel2->setAutoFillBackground(true);
     panel2->setGeometry(136, 248, 145, 113);
+    auto *scores = new QFrame(panel2);
+    scores->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    scores->setLineWidth(2);
+    QPalette moneyGreen = scores->palette();
+    moneyGreen.setColor(QPalette::Window, QColor(192, 220, 192));
+    scores->setPalette(moneyGreen);
+    scores->setAutoFillBackground(true);
+    scores->setGeometry(panel2->rect().adjusted(1, 1, -1, -1));
 
     const QFont heading = pixelFont(Arial, 12, true, false, true);
-    addPanelLabel(panel2, "Label4", QStringLiteral("Best scores"), heading, QPoint(32, 8));
-    addPanelLabel(panel2, "Label5", QStringLiteral("Game 1 :"), heading, QPoint(8, 32));
-    addPanelLabel(panel2, "Label6", QStringLiteral("Game 2 :"), heading, QPoint(8, 56));
-    addPanelLabel(panel2, "Label7", QStringLiteral("Game 3 :"), heading, QPoint(8, 80));
+    addPanelLabel(scores, "Label4", QStringLiteral("Best scores"), heading, QPoint(32, 8));
+    addPanelLabel(scores, "Label5", QStringLiteral("Game 1 :"), heading, QPoint(8, 32));
+    addPanelLabel(scores, "Label6", QStringLiteral("Game 2 :"), heading, QPoint(8, 56));
+    addPanelLabel(scores, "Label7", QStringLiteral("Game 3 :"), heading, QPoint(8, 80));
     const QFont score = pixelFont(Arial, 12, true);
     const char *const scoreNames[] = {"LabelBestG1", "LabelBestG2", "LabelBestG3"};
     for (int game = 0; game < 3; ++game) {
-        QLabel *label = addPanelLabel(panel2, scoreNames[game], bestScoreText(0), score,
+        QLabel *label = addPanelLabel(scores, scoreNames[game], bestScoreText(0), score,
                                       QPoint(64, 32 + 24 * game));
         setTextColour(label, Qt::black);
         labelBest_[static_cast<std::size_t>(game)] = label;

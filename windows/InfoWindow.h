@@ -8,11 +8,11 @@
 
 class QFrame;
 class QLabel;
-class QToolButton;
 
 namespace korvala {
 
 class LabelUrl;
+class PictureButton;
 
 // The info window: the program's title, the author credit, the maker's links, the donation
 // button and the best score of each game. One instance lives for the whole run; closing it only
@@ -39,7 +39,7 @@ public:
     QLabel *bestScoreLabel(int game) const; // nullptr outside 1 to 3
     LabelUrl *groupLink() const { return labelUrl2_; }
     LabelUrl *webLink() const { return labelUrl3_; }
-    QToolButton *donationButton() const { return speedButton1_; }
+    PictureButton *donationButton() const { return speedButton1_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,7 +52,7 @@ private:
     QLabel *label1_ = nullptr;
     LabelUrl *labelUrl2_ = nullptr;
     LabelUrl *labelUrl3_ = nullptr;
-    QToolButton *speedButton1_ = nullptr;
+    PictureButton *speedButton1_ = nullptr;
     std::array<QLabel *, 3> labelBest_{};
 };
 

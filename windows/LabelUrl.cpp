@@ -56,6 +56,17 @@ void LabelUrl::mouseReleaseEvent(QMouseEvent *event)
         click();
 }
 
+void LabelUrl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: its first click has opened the address already,
+    // so this press makes no click of its own.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void LabelUrl::click()
 {
     // An error in the callback cancels the opening. Qt cannot carry an exception through its

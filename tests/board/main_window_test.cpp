@@ -6,6 +6,8 @@
 #include "assets/Pictures.h"
 #include "toolkit/ResponseTimer.h"
 #include "toolkit/ToggleGroup.h"
+#include "windows/HelpWindow.h"
+#include "windows/InfoWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -16,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Texts in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace korvala {
 namespace {
@@ -58,30 +63,33 @@ TEST_F(Window, IsLaidOutAsDesigned)
     EXPECT_EQ(window->size(), QSize(344, 474));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(199, 107));
+    // The place of the whole window, frame included (the same as the client area's here,
+    // where no window manager draws a frame).
+    EXPECT_EQ(window->pos(), QPoint(199, 107));
 
     struct Control {
         const char *name;
         QRect geometry; // an empty size: sized to its text
         bool shown;
+        const char *caption; // labels and selectors; nullptr for pictures
     };
     const Control controls[] = {
-        {"ImageFond", {16, 8, 305, 441}, true},      {"ImageJOUT", {173, 167, 125, 125}, false},
-        {"ImageJoff", {173, 167, 125, 125}, true},   {"ImageJOn", {173, 167, 125, 125}, false},
-        {"ImageVOUT", {36, 167, 125, 125}, false},   {"ImageBOUT", {173, 30, 125, 125}, false},
-        {"ImageROUT", {36, 30, 125, 125}, false},    {"ImageVisageHo", {149, 143, 34, 34}, false},
-        {"ImageBOff", {173, 30, 125, 125}, true},    {"ImageROff", {36, 30, 125, 125}, true},
-        {"ImageVOff", {36, 167, 125, 125}, true},    {"ImageBOn", {173, 30, 125, 125}, false},
-        {"ImageVOn", {36, 167, 125, 125}, false},    {"ImageROn", {36, 30, 125, 125}, false},
-        {"ImageVisage", {149, 143, 34, 34}, true},   {"ImageVisageHa", {149, 143, 34, 34}, false},
-        {"Label1", {148, 312, 0, 0}, true},          {"SpeedbuttonStart", {156, 328, 21, 21}, true},
-        {"Label2", {192, 360, 0, 0}, true},          {"SpeedButtonL1", {176, 376, 16, 16}, true},
-        {"SpeedButtonL2", {192, 376, 16, 16}, true}, {"SpeedButtonL3", {208, 376, 16, 16}, true},
-        {"SpeedButtonL4", {224, 376, 16, 16}, true}, {"Image1", {277, 392, 32, 32}, true},
-        {"Label3", {104, 360, 0, 0}, true},          {"SpeedButtonG1", {96, 376, 16, 16}, true},
-        {"SpeedButtonG2", {112, 376, 16, 16}, true}, {"SpeedButtonG3", {128, 376, 16, 16}, true},
-        {"Imagehelp", {29, 392, 32, 32}, true},      {"Label4", {8, 442, 0, 0}, false},
-        {"Label5", {8, 456, 0, 0}, false},
+        {"ImageFond", {16, 8, 305, 441}, true, nullptr},      {"ImageJOUT", {173, 167, 125, 125}, false, nullptr},
+        {"ImageJoff", {173, 167, 125, 125}, true, nullptr},   {"ImageJOn", {173, 167, 125, 125}, false, nullptr},
+        {"ImageVOUT", {36, 167, 125, 125}, false, nullptr},   {"ImageBOUT", {173, 30, 125, 125}, false, nullptr},
+        {"ImageROUT", {36, 30, 125, 125}, false, nullptr},    {"ImageVisageHo", {149, 143, 34, 34}, false, nullptr},
+        {"ImageBOff", {173, 30, 125, 125}, true, nullptr},    {"ImageROff", {36, 30, 125, 125}, true, nullptr},
+        {"ImageVOff", {36, 167, 125, 125}, true, nullptr},    {"ImageBOn", {173, 30, 125, 125}, false, nullptr},
+        {"ImageVOn", {36, 167, 125, 125}, false, nullptr},    {"ImageROn", {36, 30, 125, 125}, false, nullptr},
+        {"ImageVisage", {149, 143, 34, 34}, true, nullptr},   {"ImageVisageHa", {149, 143, 34, 34}, false, nullptr},
+        {"Label1", {148, 312, 0, 0}, true, "START"},          {"SpeedbuttonStart", {156, 328, 21, 21}, true, ""},
+        {"Label2", {192, 360, 0, 0}, true, "LEVEL"},          {"SpeedButtonL1", {176, 376, 16, 16}, true, "1"},
+        {"SpeedButtonL2", {192, 376, 16, 16}, true, "2"},     {"SpeedButtonL3", {208, 376, 16, 16}, true, "3"},
+        {"SpeedButtonL4", {224, 376, 16, 16}, true, "4"},     {"Image1", {277, 392, 32, 32}, true, nullptr},
+        {"Label3", {104, 360, 0, 0}, true, "GAME"},           {"SpeedButtonG1", {96, 376, 16, 16}, true, "1"},
+        {"SpeedButtonG2", {112, 376, 16, 16}, true, "2"},     {"SpeedButtonG3", {128, 376, 16, 16}, true, "3"},
+        {"Imagehelp", {29, 392, 32, 32}, true, nullptr},      {"Label4", {8, 442, 0, 0}, false, ""},
+        {"Label5", {8, 456, 0, 0}, false, ""},
     };
     // Children in stacking order, bottom first.
     std::vector<QWidget *> stack;
@@ -97,6 +105,14 @@ TEST_F(Window, IsLaidOutAsDesigned)
             EXPECT_EQ(stack[i]->size(), controls[i].geometry.size());
         }
         EXPECT_EQ(!stack[i]->isHidden(), controls[i].shown);
+        if (!controls[i].caption)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(stack[i]))
+            EXPECT_EQ(label->text(), controls[i].caption);
+        else if (auto *button = qobject_cast<GroupedToggleButton *>(stack[i]))
+            EXPECT_EQ(button->caption(), controls[i].caption);
+        else
+            ADD_FAILURE() << "neither a label nor a selector";
     }
     EXPECT_TRUE(window->isDown(Selector::G1));
     EXPECT_TRUE(window->isDown(Selector::L1));
@@ -104,6 +120,35 @@ TEST_F(Window, IsLaidOutAsDesigned)
     EXPECT_FALSE(window->responseTimerEnabled());
     EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info");
     EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info");
+}
+
+TEST_F(Window, TheInfoIconOpensTheInfoWindowWithTheCaptionAndTheBestScores)
+{
+    GameState &s = window->engine().state();
+    s.BestG1 = 7;
+    s.BestG2 = 12;
+    s.BestG3 = 3;
+    click(window->findChild<QWidget *>("Image1")->geometry().center());
+    InfoWindow *info = window->infoWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+    EXPECT_EQ(info->titleLabel()->text(), "KORVALA V1.1");
+    QStringList scores;
+    for (int game = 1; game <= 3; ++game)
+        scores.append(info->bestScoreLabel(game)->text());
+    EXPECT_EQ(scores, QStringList({"7 colors", "12 colors", "3 colors"}));
+
+    // A best score the engine reaches while the window is open shows there at once.
+    static_cast<Board &>(*window).setBestScoreText(2, "13 colors");
+    EXPECT_EQ(info->bestScoreLabel(2)->text(), "13 colors");
+    EXPECT_EQ(info->bestScoreLabel(1)->text(), "7 colors");
+}
+
+TEST_F(Window, TheHelpIconOpensTheHelpWindow)
+{
+    click(window->findChild<QWidget *>("Imagehelp")->geometry().center());
+    HelpWindow *help = window->helpWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_FALSE(window->infoWindow()->isVisible());
 }
 
 TEST_F(Window, RendersTheBoardWithTheBackgroundThroughWhite)

@@ -1,5 +1,7 @@
 #include "tests/e2e/VirtualDisplay.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
@@ -58,6 +61,7 @@ QString readDisplayNumber(int fd, std::chrono::milliseconds limit)
 
 VirtualDisplay::~VirtualDisplay()
 {
+    windowManager_.end();
     if (connection_)
         xcb_disconnect(connection_);
     server_.end();
@@ -108,32 +112,94 @@ std::uint32_t VirtualDisplay::atom(const char *name)
     return r ? r->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
-QString VirtualDisplay::windowName(WindowId window)
+QString VirtualDisplay::textProperty(WindowId window, std::uint32_t property)
 {
-    auto r = reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr));
-    if (!r || r->format != 8)
+    if (property == XCB_ATOM_NONE)
         return {};
-    return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(r.get())),
-                               xcb_get_property_value_length(r.get()));
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!r || r->format != 8 || r->type == XCB_ATOM_NONE)
+        return {};
+    const auto *text = static_cast<const char *>(xcb_get_property_value(r.get()));
+    const int length = xcb_get_property_value_length(r.get());
+    if (r->type == atom("UTF8_STRING"))
+        return QString::fromUtf8(text, length);
+    return QString::fromLatin1(text, length);
+}
+
+QString VirtualDisplay::title(WindowId window)
+{
+    // What window managers show: the UTF-8 name when the window has one, else the old name.
+    const std::uint32_t netName = atom("_NET_WM_NAME");
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, netName, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    if (netName != XCB_ATOM_NONE && r && r->type != XCB_ATOM_NONE)
+        return textProperty(window, netName);
+    return textProperty(window, XCB_ATOM_WM_NAME);
+}
+
+std::vector<WindowId> VirtualDisplay::shownWindows()
+{
+    // A window manager marks each window it manages with WM_STATE and keeps it inside a frame
+    // of its own, a child of the root.
+    const std::uint32_t wmState = atom("WM_STATE");
+    auto managed = [&](WindowId window) {
+        auto r = reply(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+            nullptr));
+        return r && r->type != XCB_ATOM_NONE;
+    };
+    std::function<WindowId(WindowId)> clientIn = [&](WindowId window) -> WindowId {
+        if (managed(window))
+            return window;
+        auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree)
+            return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            if (const WindowId client = clientIn(children[i]))
+                return client;
+        return 0;
+    };
+
+    std::vector<WindowId> shown;
+    auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return shown;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = reply(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->override_redirect)
+            continue;
+        const WindowId client = clientIn(children[i]);
+        shown.push_back(client ? client : children[i]);
+    }
+    return shown;
+}
+
+WindowId VirtualDisplay::parentOf(WindowId window)
+{
+    auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    return tree ? tree->parent : 0;
+}
+
+QStringList VirtualDisplay::shownTitles()
+{
+    QStringList titles;
+    for (WindowId window : shownWindows())
+        titles.append(title(window));
+    return titles;
 }
 
 WindowId VirtualDisplay::findWindow(const QString &caption, std::chrono::milliseconds limit)
 {
     const auto deadline = Clock::now() + limit;
     do {
-        auto tree = reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-        if (tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree.get());
-            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-                auto attributes = reply(xcb_get_window_attributes_reply(
-                    connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-                if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                    && windowName(children[i]) == caption)
-                    return children[i];
-            }
-        }
+        for (WindowId window : shownWindows())
+            if (title(window) == caption)
+                return window;
         QThread::msleep(20);
     } while (Clock::now() < deadline);
     return 0;
@@ -147,6 +213,45 @@ QRect VirtualDisplay::clientRect(WindowId window)
     if (!geometry || !origin)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+QRect VirtualDisplay::frameRect(WindowId window)
+{
+    WindowId outer = window;
+    for (WindowId parent = parentOf(outer); parent != 0 && parent != root_; parent = parentOf(outer))
+        outer = parent;
+    auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, outer), nullptr));
+    if (!geometry)
+        return {};
+    // The position of a child of the root is that of its outer corner, border included.
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+bool VirtualDisplay::startWindowManager(const QString &stateDir, QString *error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    // Its configuration is the system's default, and what it writes stays in the test's folder.
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(variable), stateDir);
+    // It runs the startup command once it has taken the screen and handles requests: a window
+    // mapped earlier, while it still starts, may be left unmanaged and never shown.
+    const QString ready = QDir(stateDir).filePath(QStringLiteral("ready"));
+    QFile::remove(ready);
+    if (!windowManager_.start(QStringLiteral("openbox"),
+                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                               QStringLiteral("touch '%1'").arg(ready)},
+                              environment, error))
+        return false;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    do {
+        if (QFile::exists(ready))
+            return true;
+        QThread::msleep(20);
+    } while (Clock::now() < deadline && windowManager_.running());
+    *error = QStringLiteral("the window manager did not start: ") + windowManager_.output();
+    return false;
 }
 
 QImage VirtualDisplay::grab(WindowId window)

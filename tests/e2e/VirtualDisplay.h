@@ -1,7 +1,7 @@
 #pragma once
-// A private X server (Xvfb, no window manager) for one test, and our own connection to it:
-// finds a window by its caption, takes pictures of it, clicks on the screen through XTEST
-// (xdotool) and sends the close request a window manager would send.
+// A private X server (Xvfb, no window manager unless asked for one) for one test, and our own
+// connection to it: finds a window by its title, takes pictures of it, clicks on the screen
+// through XTEST (xdotool) and sends the close request a window manager would send.
 
 #include "tests/e2e/ChildProcess.h"
 
@@ -9,9 +9,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -31,11 +33,24 @@ public:
     bool start(QString *error);
     // ":N", for the DISPLAY of the programs that show their windows here.
     QString name() const { return name_; }
+    // Starts a window manager (openbox) that frames and places the windows shown from then on;
+    // it keeps its configuration and state in `stateDir`.
+    bool startWindowManager(const QString &stateDir, QString *error);
 
-    // The shown top-level window with this caption; 0 if none appears within `limit`.
+    // The shown top-level window with this title; 0 if none appears within `limit`.
     WindowId findWindow(const QString &caption, std::chrono::milliseconds limit);
+    // The programs' top-level windows that are mapped now, bottom first: the children of the
+    // root, or under a window manager the windows it has framed.
+    std::vector<WindowId> shownWindows();
+    // Their titles, in the same order.
+    QStringList shownTitles();
+    // A window's title as a window manager shows it: _NET_WM_NAME, or WM_NAME without it.
+    QString title(WindowId window);
     // Where the window's client area lies on the screen, and its size.
     QRect clientRect(WindowId window);
+    // Where the whole window lies on the screen, the window manager's frame included; the
+    // client area itself when no window manager frames it.
+    QRect frameRect(WindowId window);
     // The window's client area as it is on the screen now; a null image if it cannot be read.
     QImage grab(WindowId window);
     // A left click (press and release) at a point of the screen.
@@ -45,9 +60,11 @@ public:
 
 private:
     std::uint32_t atom(const char *name);
-    QString windowName(WindowId window);
+    QString textProperty(WindowId window, std::uint32_t property);
+    WindowId parentOf(WindowId window);
 
     ChildProcess server_;
+    ChildProcess windowManager_;
     xcb_connection_t *connection_ = nullptr;
     WindowId root_ = 0;
     QString name_;

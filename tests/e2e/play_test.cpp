@@ -31,6 +31,8 @@ using Ms = std::chrono::milliseconds;
 const QString kCaption = QStringLiteral("KORVALA V1.1");
 constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
+constexpr QPoint kInfoIcon{293, 408};
+constexpr QPoint kHelpIcon{45, 408};
 constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
 // player's turn opens; clicking earlier would be a press during the playback.
@@ -81,7 +83,8 @@ protected:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
         window_ = display_.findWindow(kCaption, 10s);
-        ASSERT_NE(window_, 0u) << "no window titled " << kCaption << " appeared; the program said:\n"
+        ASSERT_NE(window_, 0u) << "no window titled " << kCaption << " appeared (titles shown: "
+                               << display_.shownTitles().join(QStringLiteral(" | ")) << "); the program said:\n"
                                << program_.output();
         ASSERT_TRUE(pollUntil(5s, [&] { return padState(shot(), 1) == PadState::Off; }))
             << "the board is not drawn; the program said:\n" << program_.output();
@@ -235,6 +238,26 @@ TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
     }
 
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
+}
+
+TEST_F(PlayTest, TitlesAreTheCaptionsAlone)
+{
+    // The board's title was already read as a window manager reads it to find the window.
+    EXPECT_EQ(display_.title(window_), kCaption);
+    click(kInfoIcon);
+    const WindowId info = display_.findWindow(QStringLiteral("Korvala"), 5s);
+    ASSERT_NE(info, 0u) << "titles shown: " << display_.shownTitles().join(QStringLiteral(" | "));
+    EXPECT_EQ(display_.clientRect(info), QRect(553, 106, 304, 397));
+    click(kHelpIcon);
+    QStringList titles;
+    pollUntil(5s, [&] {
+        titles = display_.shownTitles();
+        return titles.size() >= 3;
+    });
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({QStringLiteral("KORVALA V1.1"), QStringLiteral("Korvala"),
+                                   QStringLiteral("Korvala")}))
+        << titles.join(QStringLiteral(" | "));
 }
 
 TEST_F(PlayTest, GameOneRepeatedOnceThenMissed)

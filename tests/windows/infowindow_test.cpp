@@ -13,6 +13,16 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+// Positions and addresses in failure messages.
+inline void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x() << "," << p.y() << ")";
+}
+inline void PrintTo(const QUrl &url, std::ostream *os)
+{
+    *os << url.toString().toStdString();
+}
+
 namespace korvala {
 namespace {
 
@@ -117,14 +127,64 @@ TEST_F(InfoWindowTest, ControlsSitWhereTheyAreLaidOut)
             << p.name << " keeps its centre";
         EXPECT_TRUE(window.rect().contains(g)) << p.name;
     }
+    // The score panel's labels sit at their places in its client area, inside its border.
+    auto *panel2 = window.findChild<QWidget *>("Panel2");
+    const QPoint client(1, 1);
+    const std::pair<const char *, QPoint> inPanel[] = {
+        {"Label4", {32, 8}},       {"Label5", {8, 32}},       {"Label6", {8, 56}},
+        {"Label7", {8, 80}},       {"LabelBestG1", {64, 32}}, {"LabelBestG2", {64, 56}},
+        {"LabelBestG3", {64, 80}},
+    };
+    for (const auto &[name, at] : inPanel) {
+        auto *label = panel2->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->mapTo(panel2, QPoint(0, 0)), client + at) << name;
+    }
     for (int game = 1; game <= 3; ++game) {
         QLabel *label = window.bestScoreLabel(game);
-        EXPECT_EQ(label->parentWidget()->objectName(), "Panel2");
-        EXPECT_EQ(label->pos(), QPoint(64, 8 + 24 * game));
+        EXPECT_EQ(label->objectName(), QString("LabelBestG%1").arg(game));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     EXPECT_EQ(window.bestScoreLabel(0), nullptr);
     EXPECT_EQ(window.bestScoreLabel(4), nullptr);
+}
+
+TEST_F(InfoWindowTest, ScorePanelHasASingleBorderAroundItsLoweredBevel)
+{
+    auto *panel2 = window.findChild<QWidget *>("Panel2");
+    const QImage shot = panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(145, 113));
+    const QPalette pal = window.bestScoreLabel(1)->parentWidget()->palette();
+    const QColor frame(0, 0, 0), dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light),
+        moneyGreen(192, 220, 192);
+    // Ring 0 is the border; rings 1 and 2 the bevel, shaded on the top and left, lit on the
+    // bottom and right; inside it the panel's colour.
+    struct Ring
+    {
+        int inset;
+        QColor topLeft, bottomRight;
+    };
+    for (const Ring &r : {Ring{0, frame, frame}, Ring{1, dark, light}, Ring{2, dark, light}}) {
+        const int right = shot.width() - 1 - r.inset, bottom = shot.height() - 1 - r.inset;
+        QStringList wrong;
+        auto check = [&](int x, int y, const QColor &expected) {
+            if ((shot.pixel(x, y) & 0xFFFFFFu) != (expected.rgb() & 0xFFFFFFu))
+                wrong.append(QString("(%1,%2) %3").arg(x).arg(y).arg(shot.pixelColor(x, y).name()));
+        };
+        for (int x = r.inset; x < right; ++x) {
+            check(x, r.inset, r.topLeft);
+            check(x + 1, bottom, r.bottomRight);
+        }
+        for (int y = r.inset; y < bottom; ++y) {
+            check(r.inset, y, r.topLeft);
+            check(right, y + 1, r.bottomRight);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << "ring " << r.inset << " (" << r.topLeft.name().toStdString() << " and "
+                                     << r.bottomRight.name().toStdString() << "): " << wrong.size()
+                                     << " pixels differ, first " << wrong.value(0).toStdString();
+    }
+    for (QPoint inside : {QPoint(3, 3), QPoint(141, 3), QPoint(3, 109), QPoint(141, 109)})
+        EXPECT_EQ(shot.pixelColor(inside).name(), moneyGreen.name()) << inside.x() << "," << inside.y();
 }
 
 TEST_F(InfoWindowTest, LinksAndDonationButtonShowTheHandAndNothingTakesTheFocus)
@@ -212,6 +272,15 @@ TEST_F(InfoWindowTest, DonationButtonAndLinksOpenTheirAddresses)
                            QUrl(QString::fromUtf8(build::WebUrl))}));
 }
 
+TEST_F(InfoWindowTest, ADoubleClickOnTheDonationButtonOpensItsAddressOnce)
+{
+    openAndWait();
+    QWidget *button = window.donationButton();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       button->mapTo(&window, button->rect().center()));
+    EXPECT_EQ(recorder.opened(), QList<QUrl>({QUrl(QString::fromUtf8(build::DonationUrl))}));
+}
+
 TEST_F(InfoWindowTest, PicturesComeFromTheResourcesWhenPresent)
 {
     const bool hasInfoIcon = QFile::exists(":/assets/icon-info.png");
@@ -219,7 +288,42 @@ TEST_F(InfoWindowTest, PicturesComeFromTheResourcesWhenPresent)
     const bool hasProgramIcon = QFile::exists(":/assets/icon-program.png");
     EXPECT_EQ(window.findChild<QLabel *>("Image1")->pixmap().isNull(), !hasProgramIcon);
     const bool hasDonation = QFile::exists(":/assets/donation.png");
-    EXPECT_EQ(window.donationButton()->icon().isNull(), !hasDonation);
+    EXPECT_EQ(window.donationButton()->picture().isNull(), !hasDonation);
+}
+
+TEST_F(InfoWindowTest, DonationPictureIsDrawnAtItsOwnSizeOverTheButtonFace)
+{
+    const QImage picture = QImage(":/assets/donation.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(101, 100));
+    QToolButton *button = window.donationButton();
+    // The same button with nothing on it gives the face that pure white lets through.
+    QToolButton blank(&window);
+    blank.setGeometry(button->geometry());
+    blank.setFocusPolicy(Qt::NoFocus);
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = blank.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(100, 113));
+    ASSERT_EQ(face.size(), shot.size());
+
+    // Centred as a button centres its picture: the one column too many is cut on the right.
+    const QPoint origin((100 - 101) / 2, (113 - 100) / 2);
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPoint p = QPoint(x, y) - origin;
+            const bool drawn = picture.valid(p) && (picture.pixel(p) & 0xFFFFFFu) != 0xFFFFFFu;
+            const QRgb expected = drawn ? picture.pixel(p) : face.pixel(x, y);
+            if ((shot.pixel(x, y) & 0xFFFFFFu) != (expected & 0xFFFFFFu) && differing++ == 0)
+                first = QString("(%1,%2): %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(shot.pixel(x, y) & 0xFFFFFFu, 6, 16, QChar('0'))
+                            .arg(expected & 0xFFFFFFu, 6, 16, QChar('0'));
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the button differ from the picture at its own size, first "
+                            << first.toStdString();
 }
 
 TEST(ButtonPicture, LeavesOutExactlyThePureWhitePixels)

@@ -73,6 +73,19 @@ TEST_F(LabelUrlTest, CaptionFollowsUrlButSettingCaptionKeepsTheAddress)
     EXPECT_EQ(recorder.opened().front(), QUrl("korvalatest://example.org/group"));
 }
 
+TEST_F(LabelUrlTest, ADoubleClickIsOneClick)
+{
+    label->setUrl("https://example.org/page");
+    int callbacks = 0;
+    label->setOnClick([&](LabelUrl *) { ++callbacks; });
+    QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, inLabel());
+    EXPECT_EQ(recorder.opened().size(), 1);
+    EXPECT_EQ(callbacks, 1);
+    // The next single click is a click again.
+    clickLabel();
+    EXPECT_EQ(recorder.opened().size(), 2);
+}
+
 TEST_F(LabelUrlTest, CallbackRunsWithTheLabelBeforeTheAddressOpens)
 {
     label->setUrl("https://example.org/page");

@@ -1,0 +1,104 @@
+// The real program under a window manager, which frames its windows and places them as
+// they ask: each window's frame, not its client area, lies at the window's place.
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/VirtualDisplay.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+
+using namespace korvala::e2e;
+using namespace std::chrono_literals;
+
+static std::ostream &operator<<(std::ostream &out, const QString &s) { return out << s.toStdString(); }
+
+// Places and sizes in failure messages.
+inline void PrintTo(const QPoint &p, std::ostream *os) { *os << "(" << p.x() << "," << p.y() << ")"; }
+inline void PrintTo(const QSize &s, std::ostream *os) { *os << s.width() << "x" << s.height(); }
+
+namespace {
+
+const QString kCaption = QStringLiteral("KORVALA V1.1");
+const QString kSecondaryCaption = QStringLiteral("Korvala");
+constexpr QPoint kInfoIcon{293, 408};
+constexpr QPoint kHelpIcon{45, 408};
+
+class UnderWindowManager : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(dirs_.isValid());
+        ASSERT_TRUE(display_.start(&error)) << error;
+        ASSERT_TRUE(QDir(dirs_.path()).mkpath(QStringLiteral("wm")));
+        ASSERT_TRUE(display_.startWindowManager(dirs_.filePath(QStringLiteral("wm")), &error)) << error;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dirs_.filePath(QStringLiteral("config")));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
+        board_ = display_.findWindow(kCaption, 10s);
+        ASSERT_NE(board_, 0u) << "no window titled " << kCaption << " (titles shown: "
+                              << display_.shownTitles().join(QStringLiteral(" | ")) << "); the program "
+                              << (program_.running() ? "runs" : "has ended") << " and said:\n"
+                              << program_.output();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && program_.running())
+            std::cerr << "The program said:\n" << program_.output() << '\n';
+        program_.end();
+    }
+
+    // Clicks a point of the board's client area and returns the secondary window that appears.
+    WindowId open(QPoint onBoard, WindowId other = 0)
+    {
+        QString error;
+        EXPECT_TRUE(display_.click(display_.clientRect(board_).topLeft() + onBoard, &error)) << error;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        do {
+            for (WindowId w : display_.shownWindows())
+                if (w != board_ && w != other && display_.title(w) == kSecondaryCaption)
+                    return w;
+            QThread::msleep(20);
+        } while (std::chrono::steady_clock::now() < deadline);
+        ADD_FAILURE() << "no new window titled " << kSecondaryCaption << " (titles shown: "
+                      << display_.shownTitles().join(QStringLiteral(" | ")) << ")";
+        return 0;
+    }
+
+    QTemporaryDir dirs_;
+    VirtualDisplay display_;
+    ChildProcess program_;
+    WindowId board_ = 0;
+};
+
+TEST_F(UnderWindowManager, EachWindowsFrameOpensAtItsPlace)
+{
+    const QRect frame = display_.frameRect(board_);
+    const QRect client = display_.clientRect(board_);
+    EXPECT_EQ(client.size(), QSize(344, 474));
+    // Without a title bar above the client area this test would prove nothing.
+    ASSERT_GT(client.top(), frame.top()) << "the window manager drew no frame";
+    EXPECT_TRUE(frame.contains(client));
+    EXPECT_EQ(frame.topLeft(), QPoint(199, 107)) << "client area at (" << client.x() << "," << client.y() << ")";
+
+    const WindowId info = open(kInfoIcon);
+    ASSERT_NE(info, 0u);
+    EXPECT_EQ(display_.clientRect(info).size(), QSize(304, 397));
+    EXPECT_EQ(display_.frameRect(info).topLeft(), QPoint(553, 106));
+
+    const WindowId help = open(kHelpIcon, info);
+    ASSERT_NE(help, 0u);
+    EXPECT_EQ(display_.clientRect(help).size(), QSize(439, 601));
+    EXPECT_EQ(display_.frameRect(help).topLeft(), QPoint(550, 107));
+}
+
+} // namespace
