@@ -1,29 +1,58 @@
 #include "app/Startup.h"
 
-#include "board/MainWindow.h"
+#include "app/Identity.h"
 #include "app/Platform.h"
+#include "board/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace korvala {
 namespace {
 
 bool g_startingUp = true;
+std::string g_startupReason;
 
-// While the toolkit starts, its own messages are held back: if no display can be opened we
-// say so in one line and end, instead of the toolkit's abort.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+// While the toolkit starts, its own messages are held back. If it cannot start (no display,
+// a display that refuses us, a missing platform plugin) we say so in one line, give the
+// toolkit's own account of why on the next, and end with status 1 instead of its abort.
+void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtFatalMsg && g_startingUp) {
-        std::fputs("korvala: cannot open a display; run it from a desktop session\n", stderr);
+    if (!g_startingUp)
+        return;
+    // Each message on the one line, apart from the one before it.
+    QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    if (!lines.isEmpty()) {
+        if (!g_startupReason.empty())
+            g_startupReason += g_startupReason.back() == '.' ? " " : "; ";
+        g_startupReason += lines.join(QLatin1Char(' ')).toStdString();
+    }
+    if (type == QtFatalMsg) {
+        std::fputs("korvala: the windowing toolkit cannot start; run it from a desktop session\n", stderr);
+        std::fputs((g_startupReason + '\n').c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
+}
+
+// The program icon at each size the icon theme gets: the window manager picks the one it
+// needs for the title bar, the task bar or the window switcher.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
+        icon.addFile(it.next());
+    return icon;
 }
 
 void stepDone(const StartupHooks &hooks, const char *step)
@@ -44,9 +73,15 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
 
+    // One id for the desktop: the Wayland app id names the desktop entry, and the X11 class
+    // comes from the application's name; both are what docks match with the launcher.
+    QApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    QApplication::setApplicationName(QString::fromLatin1(build::AppId));
+
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, qtArgv);
     g_startingUp = false;
+    g_startupReason.clear();
     qInstallMessageHandler(previous);
     fontConfiguration.join();
     stepDone(hooks, "app");
@@ -59,8 +94,8 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "accessibility");
 #endif
 
-    QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");
+    QApplication::setWindowIcon(programIcon());
 
     MainWindow window;
     stepDone(hooks, "window");
