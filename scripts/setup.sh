@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils
+  sway grim libwayland-dev
   clang
   fonts-liberation2
   desktop-file-utils appstream
