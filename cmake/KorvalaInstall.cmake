@@ -1,7 +1,8 @@
 # Installing the game (`cmake --install <build> --prefix <folder>`): the program into bin/
 # and, for Linux desktops, its menu entry, its icon in the hicolor theme at every size the
-# generator draws, and its software-centre metadata. On Windows the executable carries the
-# program icon and opens no console window.
+# generator draws, its software-centre metadata, its manual page, copyright file and change
+# log; and uninstalling it. On Windows the executable carries the program icon and opens no
+# console window. The Debian package is made from these rules (KorvalaPackage).
 include(GNUInstallDirs)
 include(KorvalaIcons)
 
