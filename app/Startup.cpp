@@ -7,7 +7,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +57,27 @@ QIcon programIcon()
     return icon;
 }
 
+// The window opens with its 32-pixel icon, which is in memory already; the icon at every size
+// follows once the first frame is done, since decoding the larger pictures would hold it up.
+class FullIconAfterFirstFrame : public QObject
+{
+public:
+    explicit FullIconAfterFirstFrame(QWidget *window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [window = window_] { window->setWindowIcon(programIcon()); });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 void stepDone(const StartupHooks &hooks, const char *step)
 {
     if (hooks.stepDone)
@@ -95,9 +118,9 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
 #endif
 
     QApplication::setApplicationDisplayName("Korvala");
-    QApplication::setWindowIcon(programIcon());
 
     MainWindow window;
+    new FullIconAfterFirstFrame(&window);
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

@@ -231,8 +231,8 @@ void MainWindow::buildControls()
 // faces are hidden then: each gets its picture the first time it is shown.
 void MainWindow::showPictures()
 {
-    // The window's icon is the program's, at every size, set for the whole application.
     const Pictures &pic = Pictures::instance();
+    setWindowIcon(QIcon(QPixmap::fromImage(pic.iconProgram())));
     ImageFond->setPicture(pic.board());
     for (Colour c = 1; c <= 4; ++c)
         pads_[static_cast<std::size_t>(c)][at(PadPicture::Off)]->setPicture(pic.padOff(c));

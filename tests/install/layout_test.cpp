@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -256,7 +257,14 @@ RunningWindow runInstalledProgram()
         return seen;
     }
     seen.windowClass = display.windowClass(window);
-    seen.iconSizes = display.iconSizes(window);
+    // The icon at every size comes once the first frame is on screen.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+        seen.iconSizes = display.iconSizes(window);
+        if (seen.iconSizes.size() == static_cast<qsizetype>(std::size(IconSizes)))
+            break;
+        QThread::msleep(20);
+    } while (std::chrono::steady_clock::now() < deadline);
     display.requestClose(window);
     program.waitForExit(5s);
     return seen;
