@@ -62,7 +62,12 @@ QIcon programIcon()
 class FullIconAfterFirstFrame : public QObject
 {
 public:
-    explicit FullIconAfterFirstFrame(QWidget *window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit FullIconAfterFirstFrame(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
