@@ -1,30 +1,87 @@
 #include "app/Startup.h"
 
-#include "board/MainWindow.h"
+#include "app/Identity.h"
 #include "app/Platform.h"
+#include "board/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDirIterator>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace korvala {
 namespace {
 
 bool g_startingUp = true;
+std::string g_startupReason;
 
-// While the toolkit starts, its own messages are held back: if no display can be opened we
-// say so in one line and end, instead of the toolkit's abort.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+// While the toolkit starts, its own messages are held back. If it cannot start (no display,
+// a display that refuses us, a missing platform plugin) we say so in one line, give the
+// toolkit's own account of why on the next, and end with status 1 instead of its abort.
+void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtFatalMsg && g_startingUp) {
-        std::fputs("korvala: cannot open a display; run it from a desktop session\n", stderr);
+    if (!g_startingUp)
+        return;
+    // Each message on the one line, apart from the one before it.
+    QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    if (!lines.isEmpty()) {
+        if (!g_startupReason.empty())
+            g_startupReason += g_startupReason.back() == '.' ? " " : "; ";
+        g_startupReason += lines.join(QLatin1Char(' ')).toStdString();
+    }
+    if (type == QtFatalMsg) {
+        std::fputs("korvala: the windowing toolkit cannot start; run it from a desktop session\n", stderr);
+        std::fputs((g_startupReason + '\n').c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
 }
+
+// The program icon at each size the icon theme gets: the window manager picks the one it
+// needs for the title bar, the task bar or the window switcher.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
+        icon.addFile(it.next());
+    return icon;
+}
+
+// The window opens with its 32-pixel icon, which is in memory already; the icon at every size
+// follows once the first frame is done, since decoding the larger pictures would hold it up.
+class FullIconAfterFirstFrame : public QObject
+{
+public:
+    explicit FullIconAfterFirstFrame(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [window = window_] { window->setWindowIcon(programIcon()); });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
 
 void stepDone(const StartupHooks &hooks, const char *step)
 {
@@ -44,9 +101,15 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
 
+    // One id for the desktop: the Wayland app id names the desktop entry, and the X11 class
+    // comes from the application's name; both are what docks match with the launcher.
+    QApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    QApplication::setApplicationName(QString::fromLatin1(build::AppId));
+
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, qtArgv);
     g_startingUp = false;
+    g_startupReason.clear();
     qInstallMessageHandler(previous);
     fontConfiguration.join();
     stepDone(hooks, "app");
@@ -59,12 +122,11 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "accessibility");
 #endif
 
-    // The name alone, no display name of its own: Qt appends a display name that is set to
-    // every window title not ending with it ("KORVALA V1.1 — Korvala" in the title bar),
-    // while applicationDisplayName() still gives "Korvala" for the error boxes.
-    QApplication::setApplicationName("Korvala");
+    // No display name: Qt would append it to every window title not ending with it ("KORVALA
+    // V1.1 — Korvala" in the title bar). The error boxes name the program themselves.
 
     MainWindow window;
+    new FullIconAfterFirstFrame(&window);
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

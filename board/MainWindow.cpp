@@ -13,6 +13,7 @@
 #include "toolkit/Fonts.h"
 #include "windows/HelpWindow.h"
 #include "windows/InfoWindow.h"
+#include "windows/SecondaryWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,7 +311,7 @@ void MainWindow::FormClose()
     try {
         saveSettings(engine_, *store_);
     } catch (const SettingsWriteError &error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()) + ".");
+        QMessageBox::critical(this, QString::fromLatin1(kProgramTitle), QString::fromUtf8(error.what()) + ".");
     }
 }
 

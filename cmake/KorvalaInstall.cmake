@@ -1,14 +1,70 @@
 # Installing the game (`cmake --install <build> --prefix <folder>`): the program into bin/
 # and, for Linux desktops, its menu entry, its icon in the hicolor theme at every size the
-# generator draws, and its software-centre metadata. On Windows the executable carries the
-# program icon and opens no console window.
+# generator draws, its software-centre metadata, its manual page, copyright file and change
+# log; and uninstalling it. On Windows the executable carries the program icon and opens no
+# console window. The Debian package is made from these rules (KorvalaPackage).
 include(GNUInstallDirs)
+include(KorvalaIcons)
 
-# One id names the desktop entry, the icon and the metadata, so that each finds the others.
-set(KORVALA_APP_ID "org.example.korvala")
-set(KORVALA_ICON_SIZES 32 48 64 128 256)
+# Breaks TEXT into lines of at most WIDTH characters at spaces; lines after the first start
+# with INDENT. The result goes into OUT.
+function(korvala_wrap_text out text width indent)
+  # Semicolons would split CMake's lists: they travel as a one-character mark of their own.
+  string(ASCII 31 mark)
+  string(REPLACE ";" "${mark}" text "${text}")
+  string(REGEX REPLACE "[ \t\r\n]+" ";" words "${text}")
+  set(lines "")
+  set(line "")
+  foreach(word IN LISTS words)
+    if(line STREQUAL "")
+      set(line "${word}")
+    else()
+      string(LENGTH "${line} ${word}" length)
+      if(length GREATER width)
+        list(APPEND lines "${line}")
+        set(line "${word}")
+      else()
+        string(APPEND line " ${word}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT line STREQUAL "")
+    list(APPEND lines "${line}")
+  endif()
+  list(JOIN lines "\n${indent}" joined)
+  string(REPLACE "${mark}" ";" joined "${joined}")
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+# One id (KORVALA_APP_ID) names the desktop entry, the icon and the metadata, so that each
+# finds the others, and the window says it too (app/Identity.h).
 set(korvala_dist ${PROJECT_SOURCE_DIR}/dist)
 set(korvala_icons ${PROJECT_SOURCE_DIR}/assets/icons)
+set(korvala_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/korvala)
+# The folders the install puts files in, for the record of the folders it creates.
+set(korvala_install_dirs ${CMAKE_INSTALL_BINDIR})
+if(UNIX AND NOT APPLE)
+  list(APPEND korvala_install_dirs ${CMAKE_INSTALL_LIBDIR}/korvala ${CMAKE_INSTALL_DATADIR}/applications
+       ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${korvala_doc_dir})
+  foreach(size IN LISTS KORVALA_ICON_SIZES)
+    list(APPEND korvala_install_dirs ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endif()
+
+# Uninstalling (`cmake --build build --target uninstall`) removes the files of the manifest and
+# the folders the install made that are left empty, and no folder that was there before. The
+# install notes here, before it puts any file in place, which of its folders do not exist yet;
+# the notes of earlier installs whose folders are still there are kept. A staged install
+# (DESTDIR, as for a package) is not a user's install and is not noted.
+set(KORVALA_CREATED_FOLDERS ${CMAKE_BINARY_DIR}/install_created_folders.txt)
+install(CODE "set(KORVALA_RECORD \"${KORVALA_CREATED_FOLDERS}\")
+  set(KORVALA_FOLDERS \"${korvala_install_dirs}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/KorvalaNoteFolders.cmake\")")
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -DCREATED=${KORVALA_CREATED_FOLDERS} -P ${PROJECT_SOURCE_DIR}/cmake/KorvalaUninstall.cmake
+  COMMENT "Removing the installed files and the folders the install made"
+  VERBATIM)
 
 if(TARGET korvala)
   install(TARGETS korvala RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -54,7 +110,8 @@ if(TARGET korvala)
 endif()
 
 if(UNIX AND NOT APPLE)
-  install(FILES ${korvala_dist}/${KORVALA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${korvala_dist}/korvala.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
   foreach(size IN LISTS KORVALA_ICON_SIZES)
     install(FILES ${korvala_icons}/korvala-${size}.png
@@ -63,15 +120,40 @@ if(UNIX AND NOT APPLE)
   endforeach()
 
   # The maker's name and address are settings of the build; XML needs a few characters escaped.
-  foreach(name IN ITEMS KORVALA_AUTHOR KORVALA_WEB_URL)
+  foreach(name IN ITEMS KORVALA_AUTHOR KORVALA_WEB_URL KORVALA_LICENSE KORVALA_SCREENSHOT_URL KORVALA_RELEASE_NOTE)
     string(REPLACE "&" "&amp;" escaped "${${name}}")
     string(REPLACE "<" "&lt;" escaped "${escaped}")
     string(REPLACE ">" "&gt;" escaped "${escaped}")
     string(REPLACE "KORVALA_" "KORVALA_XML_" xml_name ${name})
     set(${xml_name} "${escaped}")
   endforeach()
-  configure_file(${korvala_dist}/${KORVALA_APP_ID}.metainfo.xml.in
-                 ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  set(KORVALA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.metainfo.xml)
+  configure_file(${korvala_dist}/korvala.metainfo.xml.in ${KORVALA_METAINFO} @ONLY)
+  install(FILES ${KORVALA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  set_property(GLOBAL PROPERTY KORVALA_METAINFO ${KORVALA_METAINFO})
+
+  # The manual page, the copyright file and the change log, compressed as Debian keeps them
+  # (gzip -n: no name or time inside, so the same sources give the same files).
+  string(REPLACE "\\" "\\e" KORVALA_AUTHOR_ROFF "${KORVALA_AUTHOR}")
+  set(korvala_author_saved "${KORVALA_AUTHOR}")
+  set(KORVALA_AUTHOR "${KORVALA_AUTHOR_ROFF}")
+  configure_file(${korvala_dist}/korvala.6.in ${CMAKE_CURRENT_BINARY_DIR}/korvala.6 @ONLY)
+  set(KORVALA_AUTHOR "${korvala_author_saved}")
+  string(SUBSTRING "${KORVALA_RELEASE_DATE}" 0 4 KORVALA_COPYRIGHT_YEAR)
+  configure_file(${korvala_dist}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+  korvala_wrap_text(KORVALA_RELEASE_NOTE_WRAPPED "${KORVALA_RELEASE_NOTE}" 74 "    ")
+  configure_file(${korvala_dist}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+  find_program(KORVALA_GZIP gzip REQUIRED)
+  set(korvala_compressed "")
+  foreach(name IN ITEMS korvala.6 changelog)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+      COMMAND ${KORVALA_GZIP} -9 -n -f -k ${CMAKE_CURRENT_BINARY_DIR}/${name}
+      DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name}
+      VERBATIM)
+    list(APPEND korvala_compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+  endforeach()
+  add_custom_target(korvala_docs ALL DEPENDS ${korvala_compressed})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/korvala.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+          DESTINATION ${korvala_doc_dir})
 endif()

@@ -4,13 +4,15 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config libxcb1-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-wayland
   libgtest-dev libgmock-dev
   pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils openbox
+  sway grim libwayland-dev
   clang
   fonts-liberation2
   desktop-file-utils appstream
+  dpkg-dev lintian
 )
 
 missing=()

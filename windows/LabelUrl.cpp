@@ -1,6 +1,7 @@
 #include "windows/LabelUrl.h"
 
 #include "windows/OpenAddress.h"
+#include "windows/SecondaryWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -75,11 +76,11 @@ void LabelUrl::click()
         if (onClick_)
             onClick_(this);
     } catch (const std::exception &error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+        QMessageBox::critical(this, QString::fromLatin1(kProgramTitle),
                               QString::fromUtf8(error.what()));
         return;
     } catch (...) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+        QMessageBox::critical(this, QString::fromLatin1(kProgramTitle),
                               QStringLiteral("Unknown error."));
         return;
     }

@@ -15,7 +15,7 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral("Korvala"));
+    window->setWindowTitle(QString::fromLatin1(kProgramTitle));
     window->setFixedSize(clientSize);
     window->move(position);
     // Closing the main window ends the program even while this one is open.

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace korvala {
 
+// The program's name as its windows show it: the info and help windows' caption, and the title
+// of its error boxes.
+inline constexpr char kProgramTitle[] = "Korvala";
+
 // What the info and help windows share: a fixed-size top-level window with title, system menu,
 // minimise and close buttons but no maximise, the button-face background, the small window
 // font, its title-bar icon from the resources (none if the picture is missing), and no say in

@@ -23,6 +23,7 @@ public:
     bool start(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
                QString *error, int keepFd = -1);
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    qint64 pid() const { return process_.processId(); }
     // Waits for the program to end by itself; false if it still runs after `limit`.
     bool waitForExit(std::chrono::milliseconds limit);
     // Asks the program to end, then forces it.

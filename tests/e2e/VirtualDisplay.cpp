@@ -330,4 +330,35 @@ bool VirtualDisplay::requestClose(WindowId window)
     return message.type != XCB_ATOM_NONE && message.data.data32[0] != XCB_ATOM_NONE && !failure;
 }
 
+QString VirtualDisplay::windowClass(WindowId window)
+{
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
+    if (!r || r->format != 8)
+        return {};
+    const QByteArray both(static_cast<const char *>(xcb_get_property_value(r.get())),
+                          xcb_get_property_value_length(r.get()));
+    const QList<QByteArray> parts = both.split('\0');
+    return parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QString();
+}
+
+QList<QSize> VirtualDisplay::iconSizes(WindowId window)
+{
+    // Width, height, then width x height pixels, for each icon; 32-bit items.
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1u << 22),
+        nullptr));
+    QList<QSize> sizes;
+    if (!r || r->format != 32)
+        return sizes;
+    const auto *items = static_cast<const std::uint32_t *>(xcb_get_property_value(r.get()));
+    const qsizetype count = xcb_get_property_value_length(r.get()) / 4;
+    for (qsizetype at = 0; at + 2 <= count;) {
+        const QSize size(static_cast<int>(items[at]), static_cast<int>(items[at + 1]));
+        sizes.append(size);
+        at += 2 + qsizetype{size.width()} * size.height();
+    }
+    return sizes;
+}
+
 } // namespace korvala::e2e

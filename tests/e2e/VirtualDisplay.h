@@ -6,6 +6,8 @@
 #include "tests/e2e/ChildProcess.h"
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -57,6 +59,11 @@ public:
     bool click(QPoint at, QString *error);
     // The message a window manager sends when the user closes a window (WM_DELETE_WINDOW).
     bool requestClose(WindowId window);
+    // What a window manager reads to group the window with its launcher: the class part of
+    // WM_CLASS (the instance part comes first).
+    QString windowClass(WindowId window);
+    // The sizes of the icons the window offers in _NET_WM_ICON, in the order given.
+    QList<QSize> iconSizes(WindowId window);
 
 private:
     std::uint32_t atom(const char *name);

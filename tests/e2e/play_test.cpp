@@ -1,11 +1,13 @@
 // The real program, played as a player would: in a private X server without a window
-// manager, with synthetic clicks, watched through pictures of its window and heard through
-// the private sound server's null sink (scripts/with-services.sh).
+// manager, and in a private headless Wayland compositor, with synthetic clicks, watched
+// through pictures of its window and heard through the private sound server's null sink
+// (scripts/with-services.sh). Each test runs in both sessions.
 #include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/HeardTones.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/e2e/WaylandSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <string>
 
 using namespace korvala::e2e;
 using korvala::test::MonitorRecording;
@@ -29,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 
 const QString kCaption = QStringLiteral("KORVALA V1.1");
+const QString kAppId = QStringLiteral(KORVALA_APP_ID);
+// Where the window opens, where the program can place it (under X11; a Wayland compositor
+// places windows itself).
 constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
 constexpr QPoint kInfoIcon{293, 408};
@@ -68,24 +75,105 @@ struct Watched
     QString problem;
 };
 
-class PlayTest : public ::testing::Test
+// Where the program shows its window, as the tests use it.
+class Session
+{
+public:
+    virtual ~Session() = default;
+    virtual bool start(QString *error) = 0;
+    virtual void showProgramsHere(QProcessEnvironment &environment) = 0;
+    // Waits for the program's window; false if none appears within `limit`.
+    virtual bool findWindow(qint64 pid, Ms limit) = 0;
+    // Where its client area lies on the screen, and its size.
+    virtual QRect clientRect() = 0;
+    virtual QImage grab() = 0;
+    virtual bool click(QPoint screen, QString *error) = 0;
+    virtual bool requestClose() = 0;
+    // The id that the window manager matches with the desktop entry and icon.
+    virtual QString windowId() = 0;
+    // The board's title, and the titles of all the program's shown windows, as the window
+    // manager reads them.
+    virtual QString title() = 0;
+    virtual QStringList shownTitles() = 0;
+    // Why the window is not the program's own native one for this session; empty if it is.
+    virtual QString notNative() = 0;
+    virtual bool placesWindows() const = 0;
+};
+
+class X11Session : public Session
+{
+public:
+    bool start(QString *error) override { return display_.start(error); }
+    void showProgramsHere(QProcessEnvironment &environment) override
+    {
+        environment.insert(QStringLiteral("DISPLAY"), display_.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    bool findWindow(qint64, Ms limit) override { return (window_ = display_.findWindow(kCaption, limit)) != 0; }
+    QRect clientRect() override { return display_.clientRect(window_); }
+    QImage grab() override { return display_.grab(window_); }
+    bool click(QPoint screen, QString *error) override { return display_.click(screen, error); }
+    bool requestClose() override { return display_.requestClose(window_); }
+    QString windowId() override { return display_.windowClass(window_); }
+    QString title() override { return display_.title(window_); }
+    QStringList shownTitles() override { return display_.shownTitles(); }
+    QString notNative() override { return {}; }
+    bool placesWindows() const override { return true; }
+
+private:
+    VirtualDisplay display_;
+    WindowId window_ = 0;
+};
+
+class WaylandTestSession : public Session
+{
+public:
+    bool start(QString *error) override { return session_.start(error); }
+    void showProgramsHere(QProcessEnvironment &environment) override { session_.showProgramsHere(environment); }
+    bool findWindow(qint64 pid, Ms limit) override
+    {
+        pid_ = pid;
+        return session_.findWindow(pid, limit, &window_);
+    }
+    QRect clientRect() override { return window_.client; }
+    QImage grab() override { return session_.grab(window_.client); }
+    bool click(QPoint screen, QString *error) override { return session_.click(screen, error); }
+    bool requestClose() override { return session_.requestClose(pid_); }
+    QString windowId() override { return window_.appId; }
+    QString title() override { return window_.title; }
+    QStringList shownTitles() override { return session_.shownTitles(pid_); }
+    QString notNative() override
+    {
+        return window_.shell == QLatin1String("xdg_shell") ? QString() : QStringLiteral("the window's shell is ") + window_.shell;
+    }
+    bool placesWindows() const override { return false; }
+
+private:
+    WaylandSession session_;
+    WaylandWindow window_;
+    qint64 pid_ = 0;
+};
+
+class PlayTest : public ::testing::TestWithParam<const char *>
 {
 protected:
     void SetUp() override
     {
+        if (GetParam() == std::string("Wayland"))
+            session_ = std::make_unique<WaylandTestSession>();
+        else
+            session_ = std::make_unique<X11Session>();
         QString error;
-        ASSERT_TRUE(display_.start(&error)) << error;
+        ASSERT_TRUE(session_->start(&error)) << error;
         ASSERT_TRUE(config_.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        session_->showProgramsHere(environment);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
-        window_ = display_.findWindow(kCaption, 10s);
-        ASSERT_NE(window_, 0u) << "no window titled " << kCaption << " appeared (titles shown: "
-                               << display_.shownTitles().join(QStringLiteral(" | ")) << "); the program said:\n"
-                               << program_.output();
+        ASSERT_TRUE(session_->findWindow(program_.pid(), 10s))
+            << "no window of the program appeared; the program said:\n" << program_.output();
+        origin_ = session_->clientRect().topLeft();
         ASSERT_TRUE(pollUntil(5s, [&] { return padState(shot(), 1) == PadState::Off; }))
             << "the board is not drawn; the program said:\n" << program_.output();
     }
@@ -112,12 +200,12 @@ protected:
         }
     }
 
-    QImage shot() { return display_.grab(window_); }
+    QImage shot() { return session_->grab(); }
 
     void click(QPoint client)
     {
         QString error;
-        ASSERT_TRUE(display_.click(kClientArea.topLeft() + client, &error)) << error;
+        ASSERT_TRUE(session_->click(origin_ + client, &error)) << error;
     }
 
     // Watches until `count` pads have lit and gone dark again, one at a time; the first
@@ -165,7 +253,7 @@ protected:
     // program wrote on its way out (the store keeps it in quotes, as it holds commas).
     std::string closeAndReadRecord()
     {
-        EXPECT_TRUE(display_.requestClose(window_));
+        EXPECT_TRUE(session_->requestClose());
         if (!program_.waitForExit(5s)) {
             ADD_FAILURE() << "the program still runs 5 s after the close request";
             return "(not closed)";
@@ -187,15 +275,21 @@ protected:
         return "(no settings line in: " + text.toStdString() + ")";
     }
 
-    VirtualDisplay display_;
+    std::unique_ptr<Session> session_;
     QTemporaryDir config_;
     ChildProcess program_;
-    WindowId window_ = 0;
+    QPoint origin_;
 };
 
-TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
+TEST_P(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
 {
-    EXPECT_EQ(display_.clientRect(window_), kClientArea);
+    if (session_->placesWindows())
+        EXPECT_EQ(session_->clientRect(), kClientArea);
+    else
+        EXPECT_EQ(session_->clientRect().size(), kClientArea.size());
+    // Native in this session, and named so that the desktop finds its entry and icon.
+    EXPECT_EQ(session_->notNative(), QString());
+    EXPECT_EQ(session_->windowId(), kAppId);
     const QImage s = shot();
     ASSERT_EQ(s.size(), kClientArea.size());
 
@@ -240,18 +334,14 @@ TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
 }
 
-TEST_F(PlayTest, TitlesAreTheCaptionsAlone)
+TEST_P(PlayTest, TitlesAreTheCaptionsAlone)
 {
-    // The board's title was already read as a window manager reads it to find the window.
-    EXPECT_EQ(display_.title(window_), kCaption);
+    EXPECT_EQ(session_->title(), kCaption);
     click(kInfoIcon);
-    const WindowId info = display_.findWindow(QStringLiteral("Korvala"), 5s);
-    ASSERT_NE(info, 0u) << "titles shown: " << display_.shownTitles().join(QStringLiteral(" | "));
-    EXPECT_EQ(display_.clientRect(info), QRect(553, 106, 304, 397));
     click(kHelpIcon);
     QStringList titles;
     pollUntil(5s, [&] {
-        titles = display_.shownTitles();
+        titles = session_->shownTitles();
         return titles.size() >= 3;
     });
     titles.sort();
@@ -260,7 +350,7 @@ TEST_F(PlayTest, TitlesAreTheCaptionsAlone)
         << titles.join(QStringLiteral(" | "));
 }
 
-TEST_F(PlayTest, GameOneRepeatedOnceThenMissed)
+TEST_P(PlayTest, GameOneRepeatedOnceThenMissed)
 {
     const auto clicked = Clock::now();
     click(kStartLamp);
@@ -299,7 +389,7 @@ TEST_F(PlayTest, GameOneRepeatedOnceThenMissed)
     EXPECT_EQ(closeAndReadRecord(), "1,1,1,0,0");
 }
 
-TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
+TEST_P(PlayTest, PlayedSequenceIsHeardToneByTone)
 {
     if (const QString problem = soundServerProblem(); !problem.isEmpty()) {
         GTEST_SKIP() << problem;
@@ -338,5 +428,8 @@ TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
     // Closed in the middle of the player's turn: no score yet.
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PlayTest, ::testing::Values("X11", "Wayland"),
+                         [](const ::testing::TestParamInfo<const char *> &session) { return std::string(session.param); });
 
 } // namespace

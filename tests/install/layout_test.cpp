@@ -1,7 +1,11 @@
 // The installed tree, as `cmake --install` lays it out into a scratch prefix (install.Prepare):
 // the program, its desktop entry, its icon at every theme size and its metadata, each passing
-// the desktop's own validator and naming the others by the same id; the manifest that the
-// uninstall instructions rely on lists every installed file.
+// the desktop's own validator and naming the others by the same id, which the running program
+// gives the window manager too; the manifest that uninstalling relies on lists every
+// installed file.
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/VirtualDisplay.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +14,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -18,9 +24,11 @@
 
 namespace {
 
-const QString AppId = QStringLiteral("org.example.korvala");
-const QString DesktopEntry = QStringLiteral("share/applications/org.example.korvala.desktop");
-const QString Metainfo = QStringLiteral("share/metainfo/org.example.korvala.metainfo.xml");
+using namespace std::chrono_literals;
+
+const QString AppId = QStringLiteral(KORVALA_APP_ID);
+const QString DesktopEntry = QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop");
+const QString Metainfo = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
 const QString Program = QStringLiteral("bin/korvala");
 const QString SoundModule = QStringLiteral("lib/korvala/libkorvala-sound.so");
 constexpr int IconSizes[] = {32, 48, 64, 128, 256};
@@ -83,6 +91,33 @@ std::map<QString, QString> desktopEntryKeys(const QByteArray &text)
             keys[line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
     }
     return keys;
+}
+
+// Each element's own text of the metadata by its path, with the type attribute:
+// "component@desktop-application/id".
+std::map<QString, QString> metadataTexts(QString *error)
+{
+    QXmlStreamReader xml(readAll(installed(Metainfo)));
+    std::map<QString, QString> found;
+    QStringList path;
+    QString content;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            path << xml.name().toString() + (type.isEmpty() ? QString() : QLatin1Char('@') + type);
+            content.clear();
+        } else if (xml.isCharacters()) {
+            content += xml.text();
+        } else if (xml.isEndElement()) {
+            found.emplace(path.join(QLatin1Char('/')), content.trimmed());
+            path.removeLast();
+            content.clear();
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return found;
 }
 
 // ---------------------------------------------------------------- files in place
@@ -179,32 +214,119 @@ TEST_F(Installed, MetadataPassesTheValidator)
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())
         GTEST_SKIP() << "appstreamcli is not installed (Debian package appstream)";
-    const RunResult r = run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(Metainfo)});
+    const RunResult r = run(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                        QStringLiteral("--no-net"), installed(Metainfo)});
     EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    // Pedantic notes, hints and warnings do not fail the validator; here none may be given.
+    EXPECT_EQ(r.output.trimmed(), QStringLiteral("✔ Validation was successful.")) << r.output.toStdString();
+}
+
+// ---------------------------------------------------------------- one identity
+
+// The installed program, run on a private X server: what the window manager reads of it.
+struct RunningWindow {
+    QString windowClass;
+    QList<QSize> iconSizes;
+    QString problem;
+};
+
+RunningWindow runInstalledProgram()
+{
+    using namespace korvala::e2e;
+    RunningWindow seen;
+    VirtualDisplay display;
+    QString error;
+    if (!display.start(&error)) {
+        seen.problem = error;
+        return seen;
+    }
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    ChildProcess program;
+    if (!program.start(installed(Program), {}, environment, &error)) {
+        seen.problem = error;
+        return seen;
+    }
+    const WindowId window = display.findWindow(QStringLiteral("KORVALA V1.1"), 10s);
+    if (window == 0) {
+        seen.problem = QStringLiteral("no window appeared; the program said:\n") + program.output();
+        return seen;
+    }
+    seen.windowClass = display.windowClass(window);
+    // The icon at every size comes once the first frame is on screen.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+        seen.iconSizes = display.iconSizes(window);
+        if (seen.iconSizes.size() == static_cast<qsizetype>(std::size(IconSizes)))
+            break;
+        QThread::msleep(20);
+    } while (std::chrono::steady_clock::now() < deadline);
+    display.requestClose(window);
+    program.waitForExit(5s);
+    return seen;
+}
+
+// Docks and task bars match a window with its launcher and icon by these names: they must all
+// be the one id of the build.
+TEST_F(Installed, EveryNameOfTheProgramOnTheDesktopIsTheOneId)
+{
+    const RunningWindow window = runInstalledProgram();
+    ASSERT_TRUE(window.problem.isEmpty()) << window.problem.toStdString();
+    const std::map<QString, QString> keys = desktopEntryKeys(readAll(installed(DesktopEntry)));
+    auto key = [&keys](const char *name) {
+        const auto it = keys.find(QLatin1String(name));
+        return it == keys.end() ? QString() : it->second;
+    };
+    QString error;
+    const std::map<QString, QString> metadata = metadataTexts(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    auto text = [&metadata](const char *at) {
+        const auto it = metadata.find(QLatin1String("component@desktop-application/") + QLatin1String(at));
+        return it == metadata.end() ? QString() : it->second;
+    };
+    QStringList iconFiles;
+    for (const int size : IconSizes)
+        iconFiles << QFileInfo(installed(iconPath(size))).completeBaseName();
+    iconFiles.removeDuplicates();
+
+    const struct {
+        const char *what;
+        QString name;
+    } names[] = {
+        {"the running window's X11 class", window.windowClass},
+        {"the desktop entry's file name", QFileInfo(installed(DesktopEntry)).completeBaseName()},
+        {"the desktop entry's StartupWMClass", key("StartupWMClass")},
+        {"the desktop entry's Icon", key("Icon")},
+        {"the theme icons' file name", iconFiles.join(QLatin1Char(','))},
+        {"the metadata's id", text("id")},
+        {"the metadata's file name", QFileInfo(installed(Metainfo)).fileName().section(QLatin1Char('.'), 0, -3)},
+        {"the metadata's icon", text("icon@stock")},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(n.name.toStdString(), AppId.toStdString()) << n.what;
+}
+
+TEST_F(Installed, TheWindowOffersItsIconAtEveryInstalledSize)
+{
+    const RunningWindow window = runInstalledProgram();
+    ASSERT_TRUE(window.problem.isEmpty()) << window.problem.toStdString();
+    QSet<int> offered;
+    for (const QSize &size : window.iconSizes) {
+        EXPECT_EQ(size.width(), size.height());
+        offered.insert(size.width());
+    }
+    EXPECT_EQ(offered, QSet<int>(std::begin(IconSizes), std::end(IconSizes)));
 }
 
 TEST_F(Installed, MetadataNamesTheEntryTheProgramAndTheIcon)
 {
-    // Each element's own text by its path, with the type attribute: "component@desktop-application/id".
-    QXmlStreamReader xml(readAll(installed(Metainfo)));
-    std::map<QString, QString> found;
-    QStringList path;
-    QString content;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            path << xml.name().toString() + (type.isEmpty() ? QString() : QLatin1Char('@') + type);
-            content.clear();
-        } else if (xml.isCharacters()) {
-            content += xml.text();
-        } else if (xml.isEndElement()) {
-            found.emplace(path.join(QLatin1Char('/')), content.trimmed());
-            path.removeLast();
-            content.clear();
-        }
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    QString error;
+    const std::map<QString, QString> found = metadataTexts(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     auto text = [&found](const char *at) {
         const auto it = found.find(QLatin1String("component@desktop-application/") + QLatin1String(at));
         return it == found.end() ? QString() : it->second;
@@ -214,7 +336,10 @@ TEST_F(Installed, MetadataNamesTheEntryTheProgramAndTheIcon)
     EXPECT_EQ(text("provides/binary"), QFileInfo(installed(Program)).fileName());
     EXPECT_EQ(text("icon@stock"), AppId);
     EXPECT_EQ(text("metadata_license"), QStringLiteral("CC0-1.0"));
-    EXPECT_EQ(text("project_license"), QStringLiteral("LicenseRef-proprietary"));
+    EXPECT_EQ(text("project_license"), QStringLiteral(KORVALA_LICENSE));
+    // The README's screenshot, as published.
+    EXPECT_TRUE(text("screenshots/screenshot@default/image@source").endsWith(QLatin1String("docs/board.png")))
+        << text("screenshots/screenshot@default/image@source").toStdString();
     // The build settings were filled in.
     for (const char *at : {"developer_name", "url@homepage"}) {
         EXPECT_FALSE(text(at).isEmpty()) << at;
