@@ -251,7 +251,7 @@ void MainWindow::connectPad(Colour c)
     });
     connect(off, &PictureControl::released, this, [this, c](Qt::MouseButton b, QPoint) {
         if (auto button = padButton(b))
-            engine_.ReleasePad(c, *button);
+            engine_.ReleasePad(c, *button, PressSource::Player);
     });
 }
 

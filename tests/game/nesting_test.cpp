@@ -142,6 +142,44 @@ TEST_F(Nesting, EliminatedPadsStayOutAfterTheVictoryShowOfGameThree)
     EXPECT_EQ(board.toneTrace.size(), tones) << "an eliminated pad takes no press";
 }
 
+// A pad pressed during the show or the buzz and held until its colour is out again: its
+// release puts the light out but never brings the unlit pad back over the eliminated one.
+TEST_F(Nesting, AnEliminatedPadHeldThroughTheSignalStaysOutAfterItsRelease)
+{
+    for (bool victoryShow : {true, false}) {
+        SCOPED_TRACE(victoryShow ? "held through the victory show" : "held through the buzz");
+        click(S::G3);
+        st().MaxSeq = 3;
+        click(S::Start);
+        Colour out = st().expected();
+        if (victoryShow) {
+            tap(wrongColour()); // out is eliminated first
+            playUntilLength(3);
+            for (int i = 1; i < 3; ++i)
+                tap(st().sequenceAt(i));
+        }
+        // In the show the pads are dark 650 ms after the last press, in the buzz 150 ms after
+        // the miss; the show ends 4300 ms after the press, the buzz 2000 ms after the miss.
+        const auto from = board.now();
+        board.at(from + (victoryShow ? 650 : 150), [&] { board.userPress(out); });
+        board.at(from + (victoryShow ? 4500 : 2500), [&] { board.userRelease(out); });
+        tap(victoryShow ? st().sequenceAt(3) : wrongColour());
+        board.runFor(3000);
+        ASSERT_TRUE(st().Running);
+        ASSERT_EQ(st().Eliminated[static_cast<std::size_t>(out)], 1);
+        EXPECT_FALSE(board.padPictureVisible(out, PadPicture::Off));
+        EXPECT_FALSE(board.padPictureVisible(out, PadPicture::On));
+        EXPECT_TRUE(board.padPictureVisible(out, PadPicture::Out));
+        // Pressed in the player's turn, it is no pad: nothing is judged, no colour goes out.
+        const auto eliminated = st().Eliminated;
+        const auto tones = board.toneTrace.size();
+        board.userPress(out);
+        EXPECT_EQ(board.toneTrace.size(), tones);
+        EXPECT_EQ(st().Eliminated, eliminated);
+        click(S::Start);
+    }
+}
+
 TEST_F(Nesting, ClosingDuringAPlaybackOrASignalEndsItPromptly)
 {
     click(S::L4);
