@@ -17,7 +17,7 @@ protected:
     // Repeats turns of game 1 or 3 until the turn under way has `length` colours.
     void playUntilLength(std::int32_t length)
     {
-        while (st().LSeq < length)
+        while (st().Running && st().LSeq < length)
             repeatTurn();
     }
 };
@@ -100,6 +100,29 @@ TEST_F(Nesting, NotesOfAnOlderSignalAreNeverJudgedInANewGame)
     EXPECT_TRUE(board.responseTimerEnabled());
     tap(st().expected());
     EXPECT_EQ(st().LSeq, 2) << "the new game goes on normally";
+}
+
+TEST_F(Nesting, NotesOfAnOlderSignalAreNeverTakenAsGameTwosAddedColour)
+{
+    // A miss in game 1; during its buzz game 2 is chosen and started, and the player repeats
+    // its first colour while the buzz still plays on.
+    click(S::Start);
+    const auto missAt = board.now();
+    board.at(missAt + 250, [&] { click(S::G2); });
+    board.at(missAt + 260, [&] { click(S::Start); });
+    board.at(missAt + 900, [&] { board.userPress(st().sequenceAt(1)); });
+    board.at(missAt + 950, [&] { board.userRelease(st().sequenceAt(1)); });
+    tap(wrongColour());
+    ASSERT_TRUE(st().Running);
+    ASSERT_TRUE(board.isDown(S::G2));
+    const auto lastBuzz = std::find_if(board.toneTrace.rbegin(), board.toneTrace.rend(),
+                                       [&](const auto &tone) { return tone.first > missAt + 900; });
+    ASSERT_NE(lastBuzz, board.toneTrace.rend()) << "the buzz went on after the repeat";
+    // The colour to add is still awaited: the buzz's notes were not it.
+    EXPECT_TRUE(st().AwaitingAddition);
+    EXPECT_EQ(st().LSeq, 1);
+    EXPECT_EQ(st().sequenceAt(2), NoColour);
+    EXPECT_TRUE(board.responseTimerEnabled());
 }
 
 TEST_F(Nesting, ABestScoreCountsEvenWhenTheGameIsStoppedDuringItsSignal)
