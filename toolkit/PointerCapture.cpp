@@ -1,5 +1,6 @@
 #include "toolkit/PointerCapture.h"
 
+#include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ void PointerCapture::install()
     connect(s_instance, &QObject::destroyed, [] { s_instance = nullptr; });
 }
 
-PictureControl *PointerCapture::holder(Qt::MouseButton button)
+QWidget *PointerCapture::holder(Qt::MouseButton button)
 {
     if (!s_instance || !capturesButton(button))
         return nullptr;
@@ -44,11 +45,15 @@ bool PointerCapture::handRelease(Qt::MouseButton button, QPointF globalPosition)
     if (!c.active)
         return false;
     c.active = false;
-    const QPointer<PictureControl> control = c.control;
+    const QPointer<QWidget> control = c.control;
     c.control = nullptr;
     if (!control)
         return false; // the control is gone: let Qt route the release as usual
-    control->handleRelease(button, control->mapFromGlobal(globalPosition).toPoint());
+    const QPoint at = control->mapFromGlobal(globalPosition).toPoint();
+    if (auto *picture = qobject_cast<PictureControl *>(control.data()))
+        picture->handleRelease(button, at);
+    else if (auto *toggle = qobject_cast<GroupedToggleButton *>(control.data()))
+        toggle->handleRelease(button, at);
     return true;
 }
 
@@ -86,9 +91,10 @@ bool PointerCapture::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    // A press: capture for the picture control that is about to receive it.
-    auto *control = qobject_cast<PictureControl *>(watched);
-    if (control && control->isVisible() && control->isEnabled()) {
+    // A press: capture for the control that is about to receive it.
+    auto *control = qobject_cast<QWidget *>(watched);
+    const bool ours = qobject_cast<PictureControl *>(watched) || qobject_cast<GroupedToggleButton *>(watched);
+    if (ours && control->isVisible() && control->isEnabled()) {
         Capture &c = slot(button);
         c.control = control;
         c.active = true;

@@ -1,15 +1,19 @@
 #pragma once
-// Pointer capture for picture controls. A left or middle press on a picture control
-// captures the pointer for it before its pressed() handlers run; the matching release is
-// handed to that control's released() wherever the pointer is then, even when the control
-// has been hidden meanwhile, and is delivered nowhere else. The capture ends with that
-// release. Right presses do not capture.
+// Pointer capture for picture controls and grouped toggle buttons, one capture for each
+// mouse button. A left or middle press on such a control captures that button for it before
+// its press handlers run; the matching release is handed to that control wherever the
+// pointer is then, even when the control has been hidden meanwhile, and is delivered nowhere
+// else. The capture ends with that release. Right presses do not capture.
 //
-// Qt grabs the mouse on a press too, but a widget that hides itself while handling its
-// press never sees the release; the pads hide their unlit picture in exactly that handler.
+// Qt grabs the mouse on a press too, but for the first button of a press only, and only for
+// a widget that stays shown: a widget that hides itself while handling its press never sees
+// the release (the pads hide their unlit picture in exactly that handler), and the release of
+// a second button pressed meanwhile elsewhere (START clicked while a pad is held by the
+// middle button) is sent to the first widget or dropped.
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 namespace korvala {
 
@@ -22,7 +26,7 @@ public:
     static void install();
 
     // The control holding the capture of this button, if any.
-    static PictureControl *holder(Qt::MouseButton button);
+    static QWidget *holder(Qt::MouseButton button);
 
     static bool capturesButton(Qt::MouseButton button)
     {
@@ -37,7 +41,7 @@ private:
     static PointerCapture *s_instance;
 
     struct Capture {
-        QPointer<PictureControl> control;
+        QPointer<QWidget> control;
         bool active = false;
     };
     Capture &slot(Qt::MouseButton button);

@@ -316,4 +316,55 @@ TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
 }
 
+// A left click on START mixed with a middle click on a pad, in the orders a quick player
+// makes: START starts a game, and the next click on START stops it.
+struct MixedClicks
+{
+    const char *name;
+    // The pointer's steps after it has been put on pad B.
+    QStringList steps;
+};
+
+void PrintTo(const MixedClicks &m, std::ostream *os) { *os << m.name; }
+
+class StartWithPadHeld : public PlayTest, public ::testing::WithParamInterface<MixedClicks>
+{
+};
+
+TEST_P(StartWithPadHeld, StartIsDownExactlyWhileAGameRuns)
+{
+    const auto to = [](QPoint client) {
+        const QPoint p = kClientArea.topLeft() + client;
+        return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    };
+    QStringList steps = to(padPoint(1));
+    for (const QString &step : GetParam().steps)
+        steps += step == QLatin1String("START") ? to(kStartLamp) : QStringList{step};
+    QString error;
+    ASSERT_TRUE(display_.pointer(steps, &error)) << error;
+
+    // The game's first colour has played by now; START is down.
+    pumpEvents(1000);
+    EXPECT_EQ(describe(colourAt(shot(), kStartLamp)), describe(kRed)) << "START after the click";
+    // The pointer is on START already (a move to where it is would wait for a motion forever).
+    ASSERT_TRUE(display_.pointer({QStringLiteral("click"), QStringLiteral("1")}, &error)) << error;
+    EXPECT_TRUE(pollUntil(1s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "the second click on START did not stop the game: START is " << describe(colourAt(shot(), kStartLamp));
+    pumpEvents(600);
+    EXPECT_FALSE(pollUntil(1500ms, [&] { return !litPads(shot()).empty(); }))
+        << "a colour plays after the second click on START";
+    EXPECT_EQ(describe(colourAt(shot(), kStartLamp)), describe(kSilver));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, StartWithPadHeld,
+    ::testing::Values(
+        // B held by the middle button through the whole click on START.
+        MixedClicks{"PadHeldThroughTheClick",
+                    {"mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}},
+        // B's middle click ends while the left button is down on START.
+        MixedClicks{"PadReleasedDuringTheClick",
+                    {"mousedown", "2", "START", "mousedown", "1", "mouseup", "2", "mouseup", "1"}}),
+    [](const auto &p) { return std::string(p.param.name); });
+
 } // namespace

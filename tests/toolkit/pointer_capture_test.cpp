@@ -1,3 +1,4 @@
+#include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PointerCapture.h"
 #include "toolkit/Wait.h"
@@ -122,6 +123,38 @@ TEST_F(Capture, ReleaseDuringThePressHandlersWaitArrivesInsideIt)
     EXPECT_EQ(releasedA->count(), 1);
     EXPECT_TRUE(releasedInsidePress);
     EXPECT_EQ(releasedB->count(), 0);
+}
+
+// A toggle button clicked while A, which hid itself, still holds the middle button: Qt gives
+// the left release to neither, yet it must finish the click on the button.
+TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
+{
+    auto *toggle = new GroupedToggleButton(window.get());
+    toggle->setGeometry(60, 0, 50, 50);
+    toggle->raise();
+    toggle->show();
+    QSignalSpy clicked(toggle, &GroupedToggleButton::clicked);
+    QObject::connect(a, &PictureControl::pressed, a, &QWidget::hide);
+    const struct {
+        const char *name;
+        bool middleUpFirst;
+    } orders[] = {{"middle held through the click", false}, {"middle let go during the click", true}};
+    for (const auto &order : orders) {
+        SCOPED_TRACE(order.name);
+        a->show();
+        clicked.clear();
+        releasedA->clear();
+        QTest::mousePress(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+        QTest::mousePress(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+        if (order.middleUpFirst)
+            QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(80, 20));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+        if (!order.middleUpFirst)
+            QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(80, 20));
+        EXPECT_EQ(clicked.count(), 1);
+        EXPECT_EQ(releasedA->count(), 1) << "the middle release still reaches A";
+        EXPECT_EQ(toggle->isDown(), !order.middleUpFirst) << "each click flips the button";
+    }
 }
 
 TEST_F(Capture, ControlDeletedWhileCapturingIsSafe)
