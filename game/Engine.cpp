@@ -338,9 +338,12 @@ void Engine::StartGame2()
 void Engine::recordOutcome(int game, std::int32_t reached, bool won)
 {
     std::int32_t &best = s_.best(game);
+    const std::int32_t before = best;
     if (best < reached)
         best = won ? reached : reached - 1;
     board_.setBestScoreText(game, bestScoreText(best));
+    if (best != before)
+        board_.bestScoreRaised(game);
 }
 
 std::string Engine::bestScoreText(std::int32_t score) { return std::to_string(score) + " colors"; }

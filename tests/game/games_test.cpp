@@ -36,6 +36,7 @@ TEST_F(Games, GameOneLevelOneIsWonAfterEightTurns)
     EXPECT_EQ(board.face(), Face::Happy);
     EXPECT_EQ(st().BestG1, 8);
     EXPECT_EQ(board.bestScoreLabel(1), "8 colors");
+    EXPECT_EQ(board.raisedBest.back(), std::make_pair(board.now() - 60, 1)) << "raised at the end of the show";
     EXPECT_FALSE(st().Running);
     EXPECT_FALSE(board.isDown(S::Start));
     EXPECT_EQ(board.timerFirings(), 0);
@@ -168,9 +169,18 @@ TEST_F(Games, AMissRecordsTheTurnBeforeAndNeverLowersAHigherBest)
 {
     for (std::int32_t oldBest : {0, 10}) {
         st().BestG1 = oldBest;
+        board.raisedBest.clear();
         click(S::Start);
         playUntilLength(4);
         tap(wrongColour());
+        // Raised, and so kept at once, at the end of the miss only when it rose.
+        if (oldBest < 3) {
+            ASSERT_EQ(board.raisedBest.size(), 1u);
+            EXPECT_EQ(board.raisedBest[0].second, 1);
+            EXPECT_EQ(board.raisedBest[0].first, board.toneTrace.back().first + 200) << "after the buzz";
+        } else {
+            EXPECT_TRUE(board.raisedBest.empty());
+        }
         EXPECT_EQ(board.face(), Face::Sad);
         EXPECT_FALSE(st().Running);
         EXPECT_EQ(st().BestG1, std::max(oldBest, 3));
@@ -205,6 +215,7 @@ TEST_F(Games, ATimeoutShowsTheLossAndKeepsTheBestScore)
     EXPECT_EQ(board.face(), Face::Sad);
     EXPECT_FALSE(st().Running);
     EXPECT_EQ(st().BestG1, 2);
+    EXPECT_TRUE(board.raisedBest.empty());
     const auto spans = litSpans(turnOpened);
     ASSERT_EQ(spans.size(), 10u);
     for (const auto &tone : std::vector(board.toneTrace.end() - 10, board.toneTrace.end()))
