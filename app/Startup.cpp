@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CloseOnSignal.h"
 #include "board/MainWindow.h"
 #include "app/Platform.h"
 
@@ -63,6 +64,7 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     QApplication::setApplicationDisplayName("Korvala");
 
     MainWindow window;
+    const CloseOnSignal closeOnSignal(window);
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 
 using namespace korvala::e2e;
@@ -31,6 +32,7 @@ using Ms = std::chrono::milliseconds;
 const QString kCaption = QStringLiteral("KORVALA V1.1");
 constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
+constexpr QPoint kLevel2{200, 384};
 constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
 // player's turn opens; clicking earlier would be a press during the playback.
@@ -169,6 +171,12 @@ protected:
         }
         EXPECT_TRUE(program_.exitedNormally());
         EXPECT_EQ(program_.exitCode(), 0) << program_.output();
+        return readRecord();
+    }
+
+    // The settings record as stored now.
+    std::string readRecord()
+    {
         QFile file(config_.filePath(QStringLiteral("Zendrik/velmora.conf")));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return "(no Zendrik/velmora.conf)";
@@ -366,5 +374,53 @@ INSTANTIATE_TEST_SUITE_P(
         MixedClicks{"PadReleasedDuringTheClick",
                     {"mousedown", "2", "START", "mousedown", "1", "mouseup", "2", "mouseup", "1"}}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// A best score reached, then the program ended by a signal: the record holds it. The three
+// signals that ask a program to end close it as its close button does (the level chosen after
+// the game is written too); one that kills it leaves what was written as the best was reached.
+struct Ending
+{
+    const char *name;
+    int signal;
+    const char *record;
+};
+
+void PrintTo(const Ending &e, std::ostream *os) { *os << e.name; }
+
+class EndedBySignal : public PlayTest, public ::testing::WithParamInterface<Ending>
+{
+};
+
+TEST_P(EndedBySignal, TheBestScoreReachedIsKept)
+{
+    // The first colour repeated, the second turn missed: a best score of 1.
+    click(kStartLamp);
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    const int colour = first.colours.front();
+    pumpEvents(kTurnOpensMs);
+    repeat(colour);
+    const Watched second = watchPads(2, 4s);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
+    pumpEvents(kTurnOpensMs);
+    click(padPoint(colour % 4 + 1));
+    EXPECT_TRUE(pollUntil(5s, [&] { return readRecord() == "1,1,1,0,0"; }))
+        << "the best score was not kept at the end of the miss: " << readRecord();
+    click(kLevel2);
+    pumpEvents(300);
+
+    ASSERT_TRUE(program_.signal(GetParam().signal));
+    ASSERT_TRUE(program_.waitForExit(5s)) << "the program still runs 5 s after the signal";
+    if (GetParam().signal != SIGKILL) {
+        EXPECT_TRUE(program_.exitedNormally());
+        EXPECT_EQ(program_.exitCode(), 0) << program_.output();
+    }
+    EXPECT_EQ(readRecord(), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, EndedBySignal,
+                         ::testing::Values(Ending{"Term", SIGTERM, "1,2,1,0,0"}, Ending{"Int", SIGINT, "1,2,1,0,0"},
+                                           Ending{"Hup", SIGHUP, "1,2,1,0,0"}, Ending{"Kill", SIGKILL, "1,1,1,0,0"}),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace
