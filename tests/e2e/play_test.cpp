@@ -33,6 +33,7 @@ const QString kCaption = QStringLiteral("KORVALA V1.1");
 constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
 constexpr QPoint kLevel2{200, 384};
+constexpr QPoint kPadBCorner{294, 31}; // inside B's square, on its picture's white
 constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
 // player's turn opens; clicking earlier would be a press during the playback.
@@ -329,7 +330,7 @@ TEST_F(PlayTest, PlayedSequenceIsHeardToneByTone)
 struct MixedClicks
 {
     const char *name;
-    // The pointer's steps after it has been put on pad B.
+    // The pointer's steps: START, B and B-corner move it there.
     QStringList steps;
 };
 
@@ -345,9 +346,12 @@ TEST_P(StartWithPadHeld, StartIsDownExactlyWhileAGameRuns)
         const QPoint p = kClientArea.topLeft() + client;
         return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
     };
-    QStringList steps = to(padPoint(1));
+    QStringList steps;
     for (const QString &step : GetParam().steps)
-        steps += step == QLatin1String("START") ? to(kStartLamp) : QStringList{step};
+        steps += step == QLatin1String("START") ? to(kStartLamp)
+            : step == QLatin1String("B")        ? to(padPoint(1))
+            : step == QLatin1String("B-corner") ? to(kPadBCorner)
+                                                : QStringList{step};
     QString error;
     ASSERT_TRUE(display_.pointer(steps, &error)) << error;
 
@@ -369,10 +373,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // B held by the middle button through the whole click on START.
         MixedClicks{"PadHeldThroughTheClick",
-                    {"mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}},
+                    {"B", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}},
         // B's middle click ends while the left button is down on START.
         MixedClicks{"PadReleasedDuringTheClick",
-                    {"mousedown", "2", "START", "mousedown", "1", "mouseup", "2", "mouseup", "1"}}),
+                    {"B", "mousedown", "2", "START", "mousedown", "1", "mouseup", "2", "mouseup", "1"}},
+        // The middle button held on a white corner of B's square, which is no press on B.
+        MixedClicks{"PadCornerHeldThroughTheClick",
+                    {"B-corner", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}}),
     [](const auto &p) { return std::string(p.param.name); });
 
 // A best score reached, then the program ended by a signal: the record holds it. The three

@@ -125,8 +125,9 @@ TEST_F(Capture, ReleaseDuringThePressHandlersWaitArrivesInsideIt)
     EXPECT_EQ(releasedB->count(), 0);
 }
 
-// A toggle button clicked while A, which hid itself, still holds the middle button: Qt gives
-// the left release to neither, yet it must finish the click on the button.
+// A toggle button clicked while A holds the middle button: Qt gives the left press to A when A
+// is still shown, and the left release to neither when A hid itself; the click must still be
+// the button's, and A must still get its middle release only.
 TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
 {
     auto *toggle = new GroupedToggleButton(window.get());
@@ -134,15 +135,26 @@ TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
     toggle->raise();
     toggle->show();
     QSignalSpy clicked(toggle, &GroupedToggleButton::clicked);
-    QObject::connect(a, &PictureControl::pressed, a, &QWidget::hide);
+    QSignalSpy pressedA(a, &PictureControl::pressed);
+    bool hide = false;
+    QObject::connect(a, &PictureControl::pressed, [&] {
+        if (hide)
+            a->hide();
+    });
     const struct {
         const char *name;
+        bool hides;
         bool middleUpFirst;
-    } orders[] = {{"middle held through the click", false}, {"middle let go during the click", true}};
+    } orders[] = {{"A hid itself, middle held through the click", true, false},
+                  {"A hid itself, middle let go during the click", true, true},
+                  {"A stays shown, middle held through the click", false, false}};
+    bool down = false;
     for (const auto &order : orders) {
         SCOPED_TRACE(order.name);
+        hide = order.hides;
         a->show();
         clicked.clear();
+        pressedA.clear();
         releasedA->clear();
         QTest::mousePress(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
         QTest::mousePress(handle(), Qt::LeftButton, {}, QPoint(80, 20));
@@ -152,8 +164,11 @@ TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
         if (!order.middleUpFirst)
             QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(80, 20));
         EXPECT_EQ(clicked.count(), 1);
-        EXPECT_EQ(releasedA->count(), 1) << "the middle release still reaches A";
-        EXPECT_EQ(toggle->isDown(), !order.middleUpFirst) << "each click flips the button";
+        down = !down;
+        EXPECT_EQ(toggle->isDown(), down) << "each click flips the button";
+        EXPECT_EQ(pressedA.count(), 1) << "A takes the middle press only";
+        ASSERT_EQ(releasedA->count(), 1);
+        EXPECT_EQ((*releasedA)[0][0].value<Qt::MouseButton>(), Qt::MiddleButton);
     }
 }
 
