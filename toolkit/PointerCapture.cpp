@@ -74,6 +74,10 @@ bool PointerCapture::pressWhereThePointerIs(QWindow *window, QMouseEvent *mouse)
     QWidget *target = QApplication::widgetAt(mouse->globalPosition().toPoint());
     if (!target || target->window()->windowHandle() != window)
         return false;
+    // Qt follows the press of a double-click with a double-click event; the press placed here
+    // already counts, once, as it does for a widget that takes no double-clicks.
+    if (mouse->type() == QEvent::MouseButtonDblClick)
+        return true;
     QMouseEvent press(mouse->type(), target->mapFromGlobal(mouse->globalPosition()), mouse->scenePosition(),
                       mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
                       mouse->pointingDevice());

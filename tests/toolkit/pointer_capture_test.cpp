@@ -172,6 +172,17 @@ TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
     }
 }
 
+TEST_F(Capture, DoubleClickWhileAnotherButtonIsHeldIsTwoPresses)
+{
+    QSignalSpy pressedB(b, &PictureControl::pressed);
+    QTest::mousePress(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+    QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+    EXPECT_EQ(pressedB.count(), 2);
+    EXPECT_EQ(releasedB->count(), 2);
+    EXPECT_EQ(releasedA->count(), 1);
+}
+
 TEST_F(Capture, ControlDeletedWhileCapturingIsSafe)
 {
     QObject::connect(a, &PictureControl::pressed, a, &QObject::deleteLater);
