@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CloseOnSignal.h"
 #include "app/Identity.h"
 #include "app/Platform.h"
 #include "board/MainWindow.h"
@@ -127,6 +128,7 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
 
     MainWindow window;
     new FullIconAfterFirstFrame(&window);
+    const CloseOnSignal closeOnSignal(window);
     stepDone(hooks, "window");
     if (hooks.beforeShow)
         hooks.beforeShow(window);

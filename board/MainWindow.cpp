@@ -254,7 +254,7 @@ void MainWindow::connectPad(Colour c)
     });
     connect(off, &PictureControl::released, this, [this, c](Qt::MouseButton b, QPoint) {
         if (auto button = padButton(b))
-            engine_.ReleasePad(c, *button);
+            engine_.ReleasePad(c, *button, PressSource::Player);
     });
 }
 
@@ -308,10 +308,26 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 void MainWindow::FormClose()
 {
+    // A record never read (the window closed before its first activation) is left as it is,
+    // unless a best score of this run still waits to be written.
+    if (!engine_.state().SettingsLoaded && !recordUnwritten_)
+        return;
     try {
         saveSettings(engine_, *store_);
     } catch (const SettingsWriteError &error) {
         QMessageBox::critical(this, QString::fromLatin1(kProgramTitle), QString::fromUtf8(error.what()) + ".");
+    }
+}
+
+void MainWindow::bestScoreRaised(int)
+{
+    // Kept at once, so that a program killed or a session lost later keeps it. A store that
+    // refuses it now says nothing: the close tries again, and shows the error if it must.
+    try {
+        saveSettings(engine_, *store_);
+        recordUnwritten_ = false;
+    } catch (const SettingsWriteError &) {
+        recordUnwritten_ = true;
     }
 }
 

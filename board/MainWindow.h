@@ -62,6 +62,7 @@ public:
     bool responseTimerEnabled() const override;
     void setLabelText(TextLabel l, const std::string &text) override;
     void setBestScoreText(int game, const std::string &text) override;
+    void bestScoreRaised(int game) override;
     void wait(int ms) override;
     void pauseWithoutEvents(int ms) override;
     std::uint64_t seedFromClock() override;
@@ -91,6 +92,8 @@ private:
     std::unique_ptr<TonePlayer> tones_;
     Engine engine_{*this};
     bool closing_ = false;
+    // A best score reached in play could not be written then: the close tries again.
+    bool recordUnwritten_ = false;
     bool tonesOpening_ = false;
 
     // Controls, named as laid out: the game's vocabulary.

@@ -1,7 +1,8 @@
 #pragma once
 // One start of the program against an arbitrary stored settings value, with what must hold
 // whatever the value: the load neither crashes nor throws, it applies the record once, and
-// the close writes a well-formed five-field record of what the board and the scores show.
+// the close writes a well-formed five-field record of what the board shows and of the higher
+// of the stored and this run's best scores.
 // The fuzz target runs it on generated inputs; the tests replay the kept inputs.
 
 #include "common/FakeBoard.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -105,10 +107,11 @@ inline std::string checkSettingsLoad(const std::uint8_t *data, std::size_t size)
         return "the record written at close does not have five fields";
     if (fields[0] != QString::number(game) || fields[1] != QString::number(level))
         return "the record written at close does not name the game and level that are down";
-    const std::array bests{st.BestG1, st.BestG2, st.BestG3};
+    // The store holds 11, 22, 33 by now: each best score written is the higher one.
+    const std::array bests{std::max(st.BestG1, 11), std::max(st.BestG2, 22), std::max(st.BestG3, 33)};
     for (std::size_t i = 0; i < bests.size(); ++i)
         if (parseBestScore(fields[static_cast<qsizetype>(i) + 2]) != bests[i])
-            return "a best score written at close does not read back";
+            return "a best score written at close is not the higher of the stored one and this run's";
     return {};
 }
 

@@ -55,6 +55,9 @@ public:
     virtual void setLabelText(TextLabel l, const std::string &text) = 0;
     // Best-score label of game 1, 2 or 3 in the info window.
     virtual void setBestScoreText(int game, const std::string &text) = 0;
+    // The best score of game 1, 2 or 3 has just been raised, at the end of the win or miss
+    // that reached it: the board keeps it at once.
+    virtual void bestScoreRaised(int game) = 0;
 
     // Waits ms milliseconds while handling every event that arrives; ms <= 0 returns at
     // once without handling anything.

@@ -209,11 +209,19 @@ void Engine::PressPad(Colour c, MouseButton button, int x, int y, PressSource so
         Judge(c);
 }
 
-void Engine::ReleasePad(Colour c, MouseButton button)
+void Engine::ReleasePad(Colour c, MouseButton button, PressSource source)
 {
     if (!isPadColour(c) || button == MouseButton::Right)
         return;
-    showPadLit(c, false);
+    // A player may hold a pad while its colour is put out (during the buzz that eliminates it,
+    // or through the victory show that brings every pad back for a while): the release then
+    // only puts the light out, and the pad stays out of play.
+    const bool heldWhileOut = source == PressSource::Player && s_.Eliminated[static_cast<std::size_t>(c)] == 1
+        && board_.padPictureVisible(c, PadPicture::Out);
+    if (heldWhileOut)
+        board_.setPadPictureVisible(c, PadPicture::On, false);
+    else
+        showPadLit(c, false);
     board_.wait(50);
 }
 
@@ -278,7 +286,7 @@ void Engine::PlayColour(Colour c)
         return;
     PressPad(c, MouseButton::Left, kPlaybackX, kPlaybackY, PressSource::Engine);
     board_.wait(s_.Tempo);
-    ReleasePad(c, MouseButton::Left);
+    ReleasePad(c, MouseButton::Left, PressSource::Engine);
     board_.wait(50);
 }
 
@@ -330,9 +338,12 @@ void Engine::StartGame2()
 void Engine::recordOutcome(int game, std::int32_t reached, bool won)
 {
     std::int32_t &best = s_.best(game);
+    const std::int32_t before = best;
     if (best < reached)
         best = won ? reached : reached - 1;
     board_.setBestScoreText(game, bestScoreText(best));
+    if (best != before)
+        board_.bestScoreRaised(game);
 }
 
 std::string Engine::bestScoreText(std::int32_t score) { return std::to_string(score) + " colors"; }
@@ -485,7 +496,7 @@ void Engine::note(Colour c, int litMs, int darkMs)
 {
     PressPad(c, MouseButton::Left, kPlaybackX, kPlaybackY, PressSource::Engine);
     board_.wait(litMs);
-    ReleasePad(c, MouseButton::Left);
+    ReleasePad(c, MouseButton::Left, PressSource::Engine);
     board_.wait(darkMs);
 }
 

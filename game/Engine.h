@@ -49,7 +49,7 @@ public:
     // The pads' press and release behaviour, for the player's mouse and the engine alike.
     // (x, y) is the point in the pad's control.
     void PressPad(Colour c, MouseButton button, int x, int y, PressSource source);
-    void ReleasePad(Colour c, MouseButton button);
+    void ReleasePad(Colour c, MouseButton button, PressSource source);
 
     // Engine operations, public so that tests can drive them one by one.
     void StopIfStarted();

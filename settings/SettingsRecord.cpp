@@ -1,7 +1,9 @@
 #include "settings/SettingsRecord.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -41,33 +43,49 @@ std::optional<std::size_t> selectorIndex(QStringView field, std::size_t count)
     return static_cast<std::size_t>(n);
 }
 
-// The text after the comma at `comma`, as far as the load looks.
-QString afterComma(const QString &s, qsizetype comma) { return s.mid(comma + 1, kFieldWindow); }
+// The record's fields as the load walks them, up to where the walk stops: after each comma
+// it looks at no more than the next 100 characters, a field is only taken when a comma
+// follows it (the last one excepted: it is all that follows, further commas included), and
+// the walk stops at an empty remainder.
+QStringList recordFields(QString s)
+{
+    QStringList fields;
+    for (;;) {
+        const qsizetype comma = s.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return fields;
+        fields.append(s.left(comma));
+        s = s.mid(comma + 1, kFieldWindow);
+        if (s.isEmpty())
+            return fields;
+        if (fields.size() == 4) {
+            fields.append(s);
+            return fields;
+        }
+    }
+}
 
 // The record's fields, applied in order until one stops the load.
-void applyRecord(Engine &engine, QString s)
+void applyRecord(Engine &engine, const QString &record)
 {
     Board &board = engine.board();
     GameState &state = engine.state();
+    const QStringList fields = recordFields(record);
 
-    qsizetype comma = s.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    if (fields.isEmpty())
         return;
     const bool gameApplied = guarded([&] {
-        if (const auto game = selectorIndex(QStringView(s).left(comma), kGames.size()))
+        if (const auto game = selectorIndex(fields[0], kGames.size()))
             engine.pressByCode(kGames[*game]);
     });
-    if (!gameApplied)
+    if (!gameApplied || fields.size() < 2)
         return;
 
-    s = afterComma(s, comma);
-    if (s.isEmpty() || (comma = s.indexOf(QLatin1Char(','))) < 0)
-        return;
     // Games 2 and 3 force level 4: their level field is not looked at.
     const bool levelApplied = guarded([&] {
         if (!board.isDown(Selector::G1))
             return;
-        if (const auto level = selectorIndex(QStringView(s).left(comma), kLevels.size())) {
+        if (const auto level = selectorIndex(fields[1], kLevels.size())) {
             board.setDown(kLevels[*level], true);
             state.MaxSeq = kLevelLengths[*level];
             engine.clickByCode(kLevels[*level]);
@@ -76,22 +94,12 @@ void applyRecord(Engine &engine, QString s)
     if (!levelApplied)
         return;
 
-    // Best scores of games 1 and 2: each followed by a comma.
-    for (std::int32_t *best : {&state.BestG1, &state.BestG2}) {
-        s = afterComma(s, comma);
-        if (s.isEmpty() || (comma = s.indexOf(QLatin1Char(','))) < 0)
-            return;
-        const auto score = parseBestScore(QStringView(s).left(comma));
+    for (int game = 1; game <= 3 && fields.size() > game + 1; ++game) {
+        const auto score = parseBestScore(fields[game + 1]);
         if (!score)
             return;
-        *best = *score;
+        state.best(game) = *score;
     }
-    // The best score of game 3 is all that follows, further commas included.
-    const QString last = afterComma(s, comma);
-    const auto score = last.isEmpty() ? std::nullopt : parseBestScore(last);
-    if (!score)
-        return;
-    state.BestG3 = *score;
 }
 
 // Game 1 remembers the level that is down; the last of L1 to L4 that is down wins.
@@ -156,9 +164,19 @@ std::string settingsRecord(const Board &board, const GameState &state)
         + std::to_string(state.BestG2) + ',' + std::to_string(state.BestG3);
 }
 
+std::string mergedRecord(const Board &board, const GameState &state, const QString &stored)
+{
+    GameState merged = state;
+    const QStringList fields = recordFields(stored);
+    for (int game = 1; game <= 3 && fields.size() > game + 1; ++game)
+        if (const auto score = parseBestScore(fields[game + 1]))
+            merged.best(game) = std::max(merged.best(game), *score);
+    return settingsRecord(board, merged);
+}
+
 void saveSettings(Engine &engine, SettingsStore &store)
 {
-    store.write(QString::fromStdString(settingsRecord(engine.board(), engine.state())));
+    store.write(QString::fromStdString(mergedRecord(engine.board(), engine.state(), store.read())));
 }
 
 } // namespace korvala

@@ -28,8 +28,13 @@ void loadSettings(Engine &engine, const SettingsStore &store);
 // The five fields of the record for the selectors that are down and the best scores.
 std::string settingsRecord(const Board &board, const GameState &state);
 
-// The main window's close: writes the record. Throws SettingsWriteError when the store cannot
-// be written; the window then shows the error and the program ends without the record.
+// The record to store over `stored`: the selectors that are down, and for each game the higher
+// of the stored best score and this run's, so that another copy of the program sharing the
+// store never has its best score lowered. A stored field that does not convert counts as none.
+std::string mergedRecord(const Board &board, const GameState &state, const QString &stored);
+
+// Writes the record, merged with the stored one (as a best score is reached, and at close).
+// Throws SettingsWriteError when the store cannot be written.
 void saveSettings(Engine &engine, SettingsStore &store);
 
 // A best score as stored: an optional minus sign and decimal digits only, within 32 bits.

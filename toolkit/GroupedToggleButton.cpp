@@ -1,5 +1,6 @@
 #include "toolkit/GroupedToggleButton.h"
 
+#include "toolkit/PointerCapture.h"
 #include "toolkit/ToggleGroup.h"
 #include "toolkit/TransparentPicture.h"
 #include "toolkit/Fonts.h"
@@ -16,6 +17,8 @@ GroupedToggleButton::GroupedToggleButton(QWidget *parent)
 {
     setFont(captionFont());
     setForegroundRole(QPalette::WindowText);
+    // A click's release comes back here even when Qt sends it elsewhere.
+    PointerCapture::install();
 }
 
 GroupedToggleButton::GroupedToggleButton(const QString &caption, QWidget *parent)
@@ -134,9 +137,14 @@ void GroupedToggleButton::mouseMoveEvent(QMouseEvent *event)
 
 void GroupedToggleButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !leftPressed_)
+    handleRelease(event->button(), event->position().toPoint());
+}
+
+void GroupedToggleButton::handleRelease(Qt::MouseButton button, QPoint point)
+{
+    if (button != Qt::LeftButton || !leftPressed_)
         return;
-    const bool inside = rect().contains(event->position().toPoint());
+    const bool inside = rect().contains(point);
     cancelPress();
     if (!inside || !isEnabled())
         return;

@@ -61,7 +61,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    friend class PointerCapture;
     friend class ToggleGroup;
+    // The one way a release reaches this button, whether Qt routed it here or the pointer
+    // capture handed it over.
+    void handleRelease(Qt::MouseButton button, QPoint point);
     enum Glyph { GlyphUp, GlyphDisabled, GlyphHeld, GlyphDown };
 
     void goDown(bool down);

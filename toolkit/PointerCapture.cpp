@@ -1,8 +1,11 @@
 #include "toolkit/PointerCapture.h"
 
+#include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -25,7 +28,7 @@ void PointerCapture::install()
     connect(s_instance, &QObject::destroyed, [] { s_instance = nullptr; });
 }
 
-PictureControl *PointerCapture::holder(Qt::MouseButton button)
+QWidget *PointerCapture::holder(Qt::MouseButton button)
 {
     if (!s_instance || !capturesButton(button))
         return nullptr;
@@ -44,11 +47,44 @@ bool PointerCapture::handRelease(Qt::MouseButton button, QPointF globalPosition)
     if (!c.active)
         return false;
     c.active = false;
-    const QPointer<PictureControl> control = c.control;
+    const QPointer<QWidget> control = c.control;
     c.control = nullptr;
     if (!control)
         return false; // the control is gone: let Qt route the release as usual
-    control->handleRelease(button, control->mapFromGlobal(globalPosition).toPoint());
+    const QPoint at = control->mapFromGlobal(globalPosition).toPoint();
+    if (auto *picture = qobject_cast<PictureControl *>(control.data())) {
+        picture->handleRelease(button, at);
+    } else if (auto *toggle = qobject_cast<GroupedToggleButton *>(control.data())) {
+        toggle->handleRelease(button, at);
+    } else {
+        // Any other widget that took a press we placed ourselves gets its release as Qt sends one.
+        QMouseEvent release(QEvent::MouseButtonRelease, at, globalPosition, button,
+                            QGuiApplication::mouseButtons() & ~button, QGuiApplication::keyboardModifiers());
+        delivering_ = true;
+        QCoreApplication::sendEvent(control, &release);
+        delivering_ = false;
+    }
+    return true;
+}
+
+bool PointerCapture::pressWhereThePointerIs(QWindow *window, QMouseEvent *mouse)
+{
+    // While another button is held, Qt gives a press to the widget that took the first one,
+    // wherever the pointer is. A press goes to the shown control under the pointer instead.
+    QWidget *target = QApplication::widgetAt(mouse->globalPosition().toPoint());
+    if (!target || target->window()->windowHandle() != window)
+        return false;
+    // Qt follows the press of a double-click with a double-click event; the press placed here
+    // already counts, once, as it does for a widget that takes no double-clicks.
+    if (mouse->type() == QEvent::MouseButtonDblClick)
+        return true;
+    QMouseEvent press(mouse->type(), target->mapFromGlobal(mouse->globalPosition()), mouse->scenePosition(),
+                      mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                      mouse->pointingDevice());
+    press.setTimestamp(mouse->timestamp());
+    rerouting_ = true;
+    QCoreApplication::sendEvent(target, &press);
+    rerouting_ = false;
     return true;
 }
 
@@ -63,6 +99,9 @@ bool PointerCapture::eventFilter(QObject *watched, QEvent *event)
     if (!capturesButton(button))
         return false;
 
+    if (delivering_)
+        return false; // a release we hand over ourselves
+
     if (watched->isWindowType()) {
         // The release as it enters a window, before Qt picks a widget for it: hand it to
         // the holder now, then let Qt finish its own bookkeeping for the release.
@@ -70,6 +109,8 @@ bool PointerCapture::eventFilter(QObject *watched, QEvent *event)
             handed_ = {button, mouse->timestamp()};
         else
             handed_ = {};
+        if (type != QEvent::MouseButtonRelease && (mouse->buttons() & ~button) != 0)
+            return pressWhereThePointerIs(static_cast<QWindow *>(watched), mouse);
         return false;
     }
 
@@ -86,9 +127,10 @@ bool PointerCapture::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    // A press: capture for the picture control that is about to receive it.
-    auto *control = qobject_cast<PictureControl *>(watched);
-    if (control && control->isVisible() && control->isEnabled()) {
+    // A press: capture for the control that is about to receive it.
+    auto *control = qobject_cast<QWidget *>(watched);
+    const bool ours = qobject_cast<PictureControl *>(watched) || qobject_cast<GroupedToggleButton *>(watched);
+    if ((ours || rerouting_) && control && control->isVisible() && control->isEnabled()) {
         Capture &c = slot(button);
         c.control = control;
         c.active = true;

@@ -1,15 +1,23 @@
 #pragma once
-// Pointer capture for picture controls. A left or middle press on a picture control
-// captures the pointer for it before its pressed() handlers run; the matching release is
-// handed to that control's released() wherever the pointer is then, even when the control
-// has been hidden meanwhile, and is delivered nowhere else. The capture ends with that
-// release. Right presses do not capture.
+// Pointer capture for picture controls and grouped toggle buttons, one capture for each
+// mouse button. A left or middle press on such a control captures that button for it before
+// its press handlers run; the matching release is handed to that control wherever the
+// pointer is then, even when the control has been hidden meanwhile, and is delivered nowhere
+// else. The capture ends with that release. Right presses do not capture. A left or middle
+// press made while another button is held goes to the shown control under the pointer.
 //
-// Qt grabs the mouse on a press too, but a widget that hides itself while handling its
-// press never sees the release; the pads hide their unlit picture in exactly that handler.
+// Qt grabs the mouse on a press too, but for the first button of a press only, and only for
+// a widget that stays shown: a widget that hides itself while handling its press never sees
+// the release (the pads hide their unlit picture in exactly that handler), and the release of
+// a second button pressed meanwhile elsewhere (START clicked while a pad is held by the
+// middle button) is sent to the first widget, as is that press itself, or dropped.
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
+
+class QMouseEvent;
+class QWindow;
 
 namespace korvala {
 
@@ -22,7 +30,7 @@ public:
     static void install();
 
     // The control holding the capture of this button, if any.
-    static PictureControl *holder(Qt::MouseButton button);
+    static QWidget *holder(Qt::MouseButton button);
 
     static bool capturesButton(Qt::MouseButton button)
     {
@@ -37,11 +45,12 @@ private:
     static PointerCapture *s_instance;
 
     struct Capture {
-        QPointer<PictureControl> control;
+        QPointer<QWidget> control;
         bool active = false;
     };
     Capture &slot(Qt::MouseButton button);
     bool handRelease(Qt::MouseButton button, QPointF globalPosition);
+    bool pressWhereThePointerIs(QWindow *window, QMouseEvent *mouse);
 
     Capture left_;
     Capture middle_;
@@ -51,6 +60,8 @@ private:
         Qt::MouseButton button = Qt::NoButton;
         quint64 timestamp = 0;
     } handed_;
+    bool rerouting_ = false;  // a press we place ourselves is under way
+    bool delivering_ = false; // a release we hand over ourselves is under way
 };
 
 } // namespace korvala

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvala {
 namespace {
 
@@ -61,6 +63,51 @@ TEST_F(WindowSettings, TheRecordIsAppliedAtTheFirstActivationAndWrittenAtClose)
         w->close();
         EXPECT_TRUE(stored().remove(QChar('"')).contains(QString("settings=") + c.written)) << stored().toStdString();
     }
+}
+
+TEST_F(WindowSettings, AWindowClosedBeforeItsFirstActivationLeavesTheRecordAlone)
+{
+    store("3,4,5,6,7");
+    auto w = std::make_unique<MainWindow>();
+    w->close();
+    EXPECT_EQ(stored().remove(QChar('"')).toStdString(), "[General]\nsettings=3,4,5,6,7\n");
+}
+
+// The modal box shown while `f` runs, if any (closed at once); empty when none came up.
+QString boxShownDuring(const std::function<void()> &f)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    f();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+TEST_F(WindowSettings, ABestScoreIsKeptWhenReachedAndARefusedWriteIsTriedAgainAtClose)
+{
+    auto w = open();
+    GameState &s = w->engine().state();
+    s.BestG1 = 4;
+    w->bestScoreRaised(1);
+    EXPECT_TRUE(stored().remove(QChar('"')).contains("settings=1,1,4,0,0")) << stored().toStdString();
+
+    // A plain file where the store's folder should be: refused in play without a word...
+    removeZendrik();
+    QFile blocker(zendrikPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    s.BestG2 = 6;
+    EXPECT_EQ(boxShownDuring([&] { w->bestScoreRaised(2); }), QString());
+
+    // ...and written at close once the store takes it again.
+    ASSERT_TRUE(QFile::remove(zendrikPath()));
+    EXPECT_EQ(boxShownDuring([&] { w->close(); }), QString());
+    EXPECT_TRUE(stored().remove(QChar('"')).contains("settings=1,1,4,6,0")) << stored().toStdString();
 }
 
 TEST_F(WindowSettings, ARefusedWriteShowsTheErrorBoxAndTheProgramStillEnds)

@@ -142,7 +142,7 @@ void FakeBoard::userPress(Colour c, MouseButton b, int x, int y)
 void FakeBoard::userRelease(Colour c, MouseButton b)
 {
     if (engine_)
-        engine_->ReleasePad(c, b);
+        engine_->ReleasePad(c, b, PressSource::Player);
 }
 
 } // namespace korvala::test

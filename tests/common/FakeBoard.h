@@ -38,6 +38,7 @@ public:
     bool responseTimerEnabled() const override { return timerEnabled_; }
     void setLabelText(TextLabel l, const std::string &text) override;
     void setBestScoreText(int game, const std::string &text) override;
+    void bestScoreRaised(int game) override { raisedBest.emplace_back(now_, game); }
     void wait(int ms) override;
     void pauseWithoutEvents(int ms) override;
     std::uint64_t seedFromClock() override { return seed_++; }
@@ -81,6 +82,7 @@ public:
     };
     std::vector<PadEvent> padTrace;                        // each change of a pad's On picture
     std::vector<std::pair<std::int64_t, Colour>> toneTrace; // each tone request
+    std::vector<std::pair<std::int64_t, int>> raisedBest;   // each best score raised: when, game
     int maxWaitDepth = 0;
 
 private:

@@ -45,6 +45,11 @@ void ChildProcess::end()
     }
 }
 
+bool ChildProcess::signal(int signal)
+{
+    return running() && ::kill(static_cast<pid_t>(process_.processId()), signal) == 0;
+}
+
 bool ChildProcess::exitedNormally() const
 {
     return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;

@@ -28,6 +28,8 @@ public:
     bool waitForExit(std::chrono::milliseconds limit);
     // Asks the program to end, then forces it.
     void end();
+    // Sends the running program a signal.
+    bool signal(int signal);
     bool exitedNormally() const;
     int exitCode() const { return process_.exitCode(); }
     // What it wrote on its output and error channels so far.

@@ -295,16 +295,21 @@ QImage VirtualDisplay::grab(WindowId window)
 
 bool VirtualDisplay::click(QPoint at, QString *error)
 {
+    return pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")},
+                   error);
+}
+
+bool VirtualDisplay::pointer(const QStringList &steps, QString *error)
+{
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), name_);
     xdotool.setProcessEnvironment(environment);
     xdotool.setProcessChannelMode(QProcess::MergedChannels);
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                             QString::number(at.x()), QString::number(at.y()),
-                                             QStringLiteral("click"), QStringLiteral("1")});
+    xdotool.start(QStringLiteral("xdotool"), steps);
     if (!xdotool.waitForFinished(5000) || xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
-        *error = QStringLiteral("xdotool could not click: ") + xdotool.errorString() + QLatin1Char(' ')
+        *error = QStringLiteral("xdotool could not move or click: ") + xdotool.errorString() + QLatin1Char(' ')
             + QString::fromLocal8Bit(xdotool.readAll());
         xdotool.kill();
         xdotool.waitForFinished(1000);

@@ -57,6 +57,9 @@ public:
     QImage grab(WindowId window);
     // A left click (press and release) at a point of the screen.
     bool click(QPoint at, QString *error);
+    // Moves, presses and releases of the pointer, given as xdotool's commands (mousemove X Y,
+    // mousedown B, mouseup B, click B, sleep S) and run in one go, a few milliseconds apart.
+    bool pointer(const QStringList &steps, QString *error);
     // The message a window manager sends when the user closes a window (WM_DELETE_WINDOW).
     bool requestClose(WindowId window);
     // What a window manager reads to group the window with its launcher: the class part of

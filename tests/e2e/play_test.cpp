@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
 constexpr QPoint kInfoIcon{293, 408};
 constexpr QPoint kHelpIcon{45, 408};
+constexpr QPoint kLevel2{200, 384};
+constexpr QPoint kPadBCorner{294, 31}; // inside B's square, on its picture's white
 constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
 // player's turn opens; clicking earlier would be a press during the playback.
@@ -120,6 +123,7 @@ public:
     QStringList shownTitles() override { return display_.shownTitles(); }
     QString notNative() override { return {}; }
     bool placesWindows() const override { return true; }
+    VirtualDisplay &display() { return display_; }
 
 private:
     VirtualDisplay display_;
@@ -155,12 +159,15 @@ private:
     qint64 pid_ = 0;
 };
 
-class PlayTest : public ::testing::TestWithParam<const char *>
+// The real program on a session of its own: X11 unless a test asks for Wayland.
+class PlayFixture : public ::testing::Test
 {
 protected:
+    virtual bool onWayland() const { return false; }
+
     void SetUp() override
     {
-        if (GetParam() == std::string("Wayland"))
+        if (onWayland())
             session_ = std::make_unique<WaylandTestSession>();
         else
             session_ = std::make_unique<X11Session>();
@@ -260,6 +267,12 @@ protected:
         }
         EXPECT_TRUE(program_.exitedNormally());
         EXPECT_EQ(program_.exitCode(), 0) << program_.output();
+        return readRecord();
+    }
+
+    // The settings record as stored now.
+    std::string readRecord()
+    {
         QFile file(config_.filePath(QStringLiteral("Zendrik/velmora.conf")));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return "(no Zendrik/velmora.conf)";
@@ -275,10 +288,20 @@ protected:
         return "(no settings line in: " + text.toStdString() + ")";
     }
 
+    // The X11 display itself, for pointer moves a click does not make.
+    VirtualDisplay &x11Display() { return static_cast<X11Session &>(*session_).display(); }
+
     std::unique_ptr<Session> session_;
     QTemporaryDir config_;
     ChildProcess program_;
     QPoint origin_;
+};
+
+// The plays that are the same on X11 and on Wayland.
+class PlayTest : public PlayFixture, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    bool onWayland() const override { return GetParam() == std::string("Wayland"); }
 };
 
 TEST_P(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
@@ -431,5 +454,110 @@ TEST_P(PlayTest, PlayedSequenceIsHeardToneByTone)
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PlayTest, ::testing::Values("X11", "Wayland"),
                          [](const ::testing::TestParamInfo<const char *> &session) { return std::string(session.param); });
+
+// A left click on START mixed with a middle click on a pad, in the orders a quick player
+// makes: START starts a game, and the next click on START stops it.
+struct MixedClicks
+{
+    const char *name;
+    // The pointer's steps: START, B and B-corner move it there.
+    QStringList steps;
+};
+
+void PrintTo(const MixedClicks &m, std::ostream *os) { *os << m.name; }
+
+class StartWithPadHeld : public PlayFixture, public ::testing::WithParamInterface<MixedClicks>
+{
+};
+
+TEST_P(StartWithPadHeld, StartIsDownExactlyWhileAGameRuns)
+{
+    const auto to = [](QPoint client) {
+        const QPoint p = kClientArea.topLeft() + client;
+        return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    };
+    QStringList steps;
+    for (const QString &step : GetParam().steps)
+        steps += step == QLatin1String("START") ? to(kStartLamp)
+            : step == QLatin1String("B")        ? to(padPoint(1))
+            : step == QLatin1String("B-corner") ? to(kPadBCorner)
+                                                : QStringList{step};
+    QString error;
+    ASSERT_TRUE(x11Display().pointer(steps, &error)) << error;
+
+    // The game's first colour has played by now; START is down.
+    pumpEvents(1000);
+    EXPECT_EQ(describe(colourAt(shot(), kStartLamp)), describe(kRed)) << "START after the click";
+    // The pointer is on START already (a move to where it is would wait for a motion forever).
+    ASSERT_TRUE(x11Display().pointer({QStringLiteral("click"), QStringLiteral("1")}, &error)) << error;
+    EXPECT_TRUE(pollUntil(1s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "the second click on START did not stop the game: START is " << describe(colourAt(shot(), kStartLamp));
+    pumpEvents(600);
+    EXPECT_FALSE(pollUntil(1500ms, [&] { return !litPads(shot()).empty(); }))
+        << "a colour plays after the second click on START";
+    EXPECT_EQ(describe(colourAt(shot(), kStartLamp)), describe(kSilver));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, StartWithPadHeld,
+    ::testing::Values(
+        // B held by the middle button through the whole click on START.
+        MixedClicks{"PadHeldThroughTheClick",
+                    {"B", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}},
+        // B's middle click ends while the left button is down on START.
+        MixedClicks{"PadReleasedDuringTheClick",
+                    {"B", "mousedown", "2", "START", "mousedown", "1", "mouseup", "2", "mouseup", "1"}},
+        // The middle button held on a white corner of B's square, which is no press on B.
+        MixedClicks{"PadCornerHeldThroughTheClick",
+                    {"B-corner", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+// A best score reached, then the program ended by a signal: the record holds it. The three
+// signals that ask a program to end close it as its close button does (the level chosen after
+// the game is written too); one that kills it leaves what was written as the best was reached.
+struct Ending
+{
+    const char *name;
+    int signal;
+    const char *record;
+};
+
+void PrintTo(const Ending &e, std::ostream *os) { *os << e.name; }
+
+class EndedBySignal : public PlayFixture, public ::testing::WithParamInterface<Ending>
+{
+};
+
+TEST_P(EndedBySignal, TheBestScoreReachedIsKept)
+{
+    // The first colour repeated, the second turn missed: a best score of 1.
+    click(kStartLamp);
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    const int colour = first.colours.front();
+    pumpEvents(kTurnOpensMs);
+    repeat(colour);
+    const Watched second = watchPads(2, 4s);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
+    pumpEvents(kTurnOpensMs);
+    click(padPoint(colour % 4 + 1));
+    EXPECT_TRUE(pollUntil(5s, [&] { return readRecord() == "1,1,1,0,0"; }))
+        << "the best score was not kept at the end of the miss: " << readRecord();
+    click(kLevel2);
+    pumpEvents(300);
+
+    ASSERT_TRUE(program_.signal(GetParam().signal));
+    ASSERT_TRUE(program_.waitForExit(5s)) << "the program still runs 5 s after the signal";
+    if (GetParam().signal != SIGKILL) {
+        EXPECT_TRUE(program_.exitedNormally());
+        EXPECT_EQ(program_.exitCode(), 0) << program_.output();
+    }
+    EXPECT_EQ(readRecord(), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, EndedBySignal,
+                         ::testing::Values(Ending{"Term", SIGTERM, "1,2,1,0,0"}, Ending{"Int", SIGINT, "1,2,1,0,0"},
+                                           Ending{"Hup", SIGHUP, "1,2,1,0,0"}, Ending{"Kill", SIGKILL, "1,1,1,0,0"}),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

@@ -11,7 +11,7 @@ protected:
     // Plays game 1 or 3 turn by turn until the turn under way has `length` colours.
     void playUntilLength(std::int32_t length)
     {
-        while (st().LSeq < length)
+        while (st().Running && st().LSeq < length)
             repeatTurn();
     }
 };
@@ -24,11 +24,19 @@ TEST_F(Games, GameOneLevelOneIsWonAfterEightTurns)
         ASSERT_EQ(st().LSeq, turn);
         ASSERT_EQ(st().ISeq, 1);
         ASSERT_TRUE(board.responseTimerEnabled());
+        // The playback just played Sequence[1..LSeq], in order.
+        std::vector<Colour> played, sequence;
+        for (auto it = board.toneTrace.end() - turn; it != board.toneTrace.end(); ++it)
+            played.push_back(it->second);
+        for (std::int32_t i = 1; i <= turn; ++i)
+            sequence.push_back(st().sequenceAt(i));
+        ASSERT_EQ(played, sequence) << "turn " << turn;
         repeatTurn();
     }
     EXPECT_EQ(board.face(), Face::Happy);
     EXPECT_EQ(st().BestG1, 8);
     EXPECT_EQ(board.bestScoreLabel(1), "8 colors");
+    EXPECT_EQ(board.raisedBest.back(), std::make_pair(board.now() - 60, 1)) << "raised at the end of the show";
     EXPECT_FALSE(st().Running);
     EXPECT_FALSE(board.isDown(S::Start));
     EXPECT_EQ(board.timerFirings(), 0);
@@ -59,6 +67,87 @@ TEST_F(Games, PlaybackTempoFollowsTheLength)
     }
 }
 
+TEST_F(Games, EachColourHasItsOwnFiveSeconds)
+{
+    // After the first press of a turn, each press comes 4.9 s after the one before.
+    std::int64_t lastPress = 0;
+    const auto press = [&](Colour c, std::int64_t gap) {
+        board.runFor(lastPress + gap - board.now());
+        lastPress = board.now();
+        tap(c);
+    };
+    click(S::Start);
+    playUntilLength(4);
+    ASSERT_EQ(st().LSeq, 4);
+    press(st().sequenceAt(1), 0);
+    for (std::int32_t i = 2; i <= 4; ++i)
+        press(st().sequenceAt(i), 4900);
+    EXPECT_EQ(board.timerFirings(), 0);
+    EXPECT_TRUE(st().Running);
+    EXPECT_EQ(st().LSeq, 5) << "the whole turn was repeated";
+    click(S::Start);
+
+    // Game 2: the repeat, the added colour and the next repeat likewise.
+    click(S::G2);
+    click(S::Start);
+    press(st().sequenceAt(1), 0);
+    ASSERT_TRUE(st().AwaitingAddition);
+    press(2, 4900);
+    ASSERT_EQ(st().LSeq, 2);
+    press(st().sequenceAt(1), 4900);
+    press(st().sequenceAt(2), 4900);
+    ASSERT_TRUE(st().AwaitingAddition);
+    EXPECT_EQ(board.timerFirings(), 0);
+    EXPECT_TRUE(st().Running);
+
+    // Five seconds of nothing after a press is a timeout, not a moment earlier.
+    board.runFor(lastPress + 4999 - board.now());
+    EXPECT_EQ(board.timerFirings(), 0);
+    board.runFor(1);
+    EXPECT_EQ(board.timerFirings(), 1);
+    EXPECT_EQ(board.face(), Face::Sad);
+}
+
+TEST_F(Games, EachNewSequenceIsDrawnFromTheClockAtThatMoment)
+{
+    // The colours a game deals when its first sequence is drawn with the clock at `seed`.
+    const auto dealt = [&](S game, std::uint64_t seed) {
+        click(game);
+        board.setSeed(seed);
+        click(S::Start);
+        std::vector<Colour> colours(st().Sequence.begin() + 1, st().Sequence.end());
+        click(S::Start);
+        return colours;
+    };
+    // The same clock readings deal the same colours, whatever was drawn before them (game 2
+    // deals one colour a game: six games make the comparison tell).
+    const std::uint64_t clock[] = {1000, 2000, 3000, 4000, 5000, 6000};
+    for (S game : {S::G1, S::G2, S::G3}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        std::vector<std::vector<Colour>> first, again;
+        for (std::uint64_t seed : clock)
+            first.push_back(dealt(game, seed));
+        for (std::uint64_t seed : clock)
+            again.push_back(dealt(game, seed));
+        EXPECT_EQ(again, first);
+    }
+
+    // Game 3 draws a new sequence after a whole one is repeated: from the clock at that moment.
+    click(S::G3);
+    st().MaxSeq = 3;
+    board.setSeed(1000);
+    click(S::Start);
+    const auto firstSequence = st().Sequence;
+    playUntilLength(3);
+    for (int i = 1; i < 3; ++i)
+        tap(st().sequenceAt(i));
+    board.setSeed(1000);
+    tap(st().sequenceAt(3));
+    ASSERT_TRUE(st().Running);
+    ASSERT_EQ(st().LSeq, 1) << "a new sequence has started";
+    EXPECT_EQ(st().Sequence, firstSequence);
+}
+
 TEST_F(Games, DrawnSequencesNeverHoldFourEqualColoursInARow)
 {
     click(S::L4);
@@ -80,9 +169,18 @@ TEST_F(Games, AMissRecordsTheTurnBeforeAndNeverLowersAHigherBest)
 {
     for (std::int32_t oldBest : {0, 10}) {
         st().BestG1 = oldBest;
+        board.raisedBest.clear();
         click(S::Start);
         playUntilLength(4);
         tap(wrongColour());
+        // Raised, and so kept at once, at the end of the miss only when it rose.
+        if (oldBest < 3) {
+            ASSERT_EQ(board.raisedBest.size(), 1u);
+            EXPECT_EQ(board.raisedBest[0].second, 1);
+            EXPECT_EQ(board.raisedBest[0].first, board.toneTrace.back().first + 200) << "after the buzz";
+        } else {
+            EXPECT_TRUE(board.raisedBest.empty());
+        }
         EXPECT_EQ(board.face(), Face::Sad);
         EXPECT_FALSE(st().Running);
         EXPECT_EQ(st().BestG1, std::max(oldBest, 3));
@@ -117,6 +215,7 @@ TEST_F(Games, ATimeoutShowsTheLossAndKeepsTheBestScore)
     EXPECT_EQ(board.face(), Face::Sad);
     EXPECT_FALSE(st().Running);
     EXPECT_EQ(st().BestG1, 2);
+    EXPECT_TRUE(board.raisedBest.empty());
     const auto spans = litSpans(turnOpened);
     ASSERT_EQ(spans.size(), 10u);
     for (const auto &tone : std::vector(board.toneTrace.end() - 10, board.toneTrace.end()))

@@ -17,7 +17,7 @@ protected:
     // Repeats turns of game 1 or 3 until the turn under way has `length` colours.
     void playUntilLength(std::int32_t length)
     {
-        while (st().LSeq < length)
+        while (st().Running && st().LSeq < length)
             repeatTurn();
     }
 };
@@ -102,6 +102,29 @@ TEST_F(Nesting, NotesOfAnOlderSignalAreNeverJudgedInANewGame)
     EXPECT_EQ(st().LSeq, 2) << "the new game goes on normally";
 }
 
+TEST_F(Nesting, NotesOfAnOlderSignalAreNeverTakenAsGameTwosAddedColour)
+{
+    // A miss in game 1; during its buzz game 2 is chosen and started, and the player repeats
+    // its first colour while the buzz still plays on.
+    click(S::Start);
+    const auto missAt = board.now();
+    board.at(missAt + 250, [&] { click(S::G2); });
+    board.at(missAt + 260, [&] { click(S::Start); });
+    board.at(missAt + 900, [&] { board.userPress(st().sequenceAt(1)); });
+    board.at(missAt + 950, [&] { board.userRelease(st().sequenceAt(1)); });
+    tap(wrongColour());
+    ASSERT_TRUE(st().Running);
+    ASSERT_TRUE(board.isDown(S::G2));
+    const auto lastBuzz = std::find_if(board.toneTrace.rbegin(), board.toneTrace.rend(),
+                                       [&](const auto &tone) { return tone.first > missAt + 900; });
+    ASSERT_NE(lastBuzz, board.toneTrace.rend()) << "the buzz went on after the repeat";
+    // The colour to add is still awaited: the buzz's notes were not it.
+    EXPECT_TRUE(st().AwaitingAddition);
+    EXPECT_EQ(st().LSeq, 1);
+    EXPECT_EQ(st().sequenceAt(2), NoColour);
+    EXPECT_TRUE(board.responseTimerEnabled());
+}
+
 TEST_F(Nesting, ABestScoreCountsEvenWhenTheGameIsStoppedDuringItsSignal)
 {
     // A win at level 1 stopped during the victory show.
@@ -140,6 +163,44 @@ TEST_F(Nesting, EliminatedPadsStayOutAfterTheVictoryShowOfGameThree)
     const auto tones = board.toneTrace.size();
     board.userPress(out);
     EXPECT_EQ(board.toneTrace.size(), tones) << "an eliminated pad takes no press";
+}
+
+// A pad pressed during the show or the buzz and held until its colour is out again: its
+// release puts the light out but never brings the unlit pad back over the eliminated one.
+TEST_F(Nesting, AnEliminatedPadHeldThroughTheSignalStaysOutAfterItsRelease)
+{
+    for (bool victoryShow : {true, false}) {
+        SCOPED_TRACE(victoryShow ? "held through the victory show" : "held through the buzz");
+        click(S::G3);
+        st().MaxSeq = 3;
+        click(S::Start);
+        Colour out = st().expected();
+        if (victoryShow) {
+            tap(wrongColour()); // out is eliminated first
+            playUntilLength(3);
+            for (int i = 1; i < 3; ++i)
+                tap(st().sequenceAt(i));
+        }
+        // In the show the pads are dark 650 ms after the last press, in the buzz 150 ms after
+        // the miss; the show ends 4300 ms after the press, the buzz 2000 ms after the miss.
+        const auto from = board.now();
+        board.at(from + (victoryShow ? 650 : 150), [&] { board.userPress(out); });
+        board.at(from + (victoryShow ? 4500 : 2500), [&] { board.userRelease(out); });
+        tap(victoryShow ? st().sequenceAt(3) : wrongColour());
+        board.runFor(3000);
+        ASSERT_TRUE(st().Running);
+        ASSERT_EQ(st().Eliminated[static_cast<std::size_t>(out)], 1);
+        EXPECT_FALSE(board.padPictureVisible(out, PadPicture::Off));
+        EXPECT_FALSE(board.padPictureVisible(out, PadPicture::On));
+        EXPECT_TRUE(board.padPictureVisible(out, PadPicture::Out));
+        // Pressed in the player's turn, it is no pad: nothing is judged, no colour goes out.
+        const auto eliminated = st().Eliminated;
+        const auto tones = board.toneTrace.size();
+        board.userPress(out);
+        EXPECT_EQ(board.toneTrace.size(), tones);
+        EXPECT_EQ(st().Eliminated, eliminated);
+        click(S::Start);
+    }
 }
 
 TEST_F(Nesting, ClosingDuringAPlaybackOrASignalEndsItPromptly)

@@ -22,7 +22,7 @@ TEST_F(Pads, WithNoGameEveryPressLightsSoundsAndShowsPositions)
     ASSERT_EQ(board.toneTrace.size(), 1u);
     EXPECT_EQ(board.toneTrace[0].second, 3);
     EXPECT_EQ(board.label(TextLabel::Positions), "ISeq=0 LSeq=0 MaxSeq=8");
-    engine.ReleasePad(3, MouseButton::Left);
+    engine.ReleasePad(3, MouseButton::Left, PressSource::Player);
     EXPECT_FALSE(board.padLit(3));
     EXPECT_TRUE(board.padPictureVisible(3, PadPicture::Off));
     EXPECT_EQ(board.now(), 50) << "a release waits 50 ms";
@@ -31,7 +31,7 @@ TEST_F(Pads, WithNoGameEveryPressLightsSoundsAndShowsPositions)
 TEST_F(Pads, RightButtonDoesNothingAtAll)
 {
     press(1, MouseButton::Right);
-    engine.ReleasePad(1, MouseButton::Right);
+    engine.ReleasePad(1, MouseButton::Right, PressSource::Player);
     EXPECT_FALSE(board.padLit(1));
     EXPECT_TRUE(board.toneTrace.empty());
     EXPECT_EQ(board.label(TextLabel::Positions), "");
@@ -59,7 +59,7 @@ TEST_F(Pads, OutOfRangeColoursAreIgnored)
 {
     for (Colour c : {0, 5, -1}) {
         press(c);
-        engine.ReleasePad(c, MouseButton::Left);
+        engine.ReleasePad(c, MouseButton::Left, PressSource::Player);
         engine.PlayColour(c);
         engine.EliminateColour(c);
     }

@@ -134,8 +134,41 @@ TEST_F(ActivationTest, StoppedLoadIsNotAppliedAgain)
     EXPECT_EQ((std::array{st.BestG1, st.BestG2, st.BestG3}), (std::array{0, 0, 0}));
     EXPECT_EQ(st.Game1Level, 3);
 
+    // The close writes this run's game and level; the best scores stored meanwhile are higher.
     saveSettings(engine, store);
-    EXPECT_EQ(store.read(), QStringLiteral("1,3,0,0,0"));
+    EXPECT_EQ(store.read(), QStringLiteral("1,3,9,9,9"));
+}
+
+// Two copies of the program with one store: each writes its own game and level, and for each
+// game the higher of the stored best score and its own.
+TEST_F(ActivationTest, TwoCopiesNeverLowerEachOthersBestScores)
+{
+    UserSettingsStore store;
+    store.write(QStringLiteral("1,1,2,0,7"));
+    FakeBoard boardA, boardB;
+    Engine a(boardA), b(boardB);
+    boardA.attach(a);
+    boardB.attach(b);
+    loadSettings(a, store);
+    loadSettings(b, store);
+
+    a.state().BestG1 = 3; // A reaches 3 in game 1 and keeps it at once
+    saveSettings(a, store);
+    EXPECT_EQ(store.read().toStdString(), "1,1,3,0,7");
+
+    boardB.userClick(Selector::G2); // B, still at 2 in game 1, reaches 5 in game 2 and closes
+    b.state().BestG2 = 5;
+    saveSettings(b, store);
+    EXPECT_EQ(store.read().toStdString(), "2,4,3,5,7");
+
+    boardA.userClick(Selector::L3); // A closes last, on its own choice
+    saveSettings(a, store);
+    EXPECT_EQ(store.read().toStdString(), "1,3,3,5,7");
+
+    // A stored field that does not convert counts as none.
+    store.write(QStringLiteral("1,1,x,1,-4"));
+    saveSettings(b, store);
+    EXPECT_EQ(store.read().toStdString(), "2,4,2,5,7");
 }
 
 TEST_F(ActivationTest, EveryActivationRemembersTheLevelOfGame1)

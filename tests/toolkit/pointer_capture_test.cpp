@@ -1,3 +1,4 @@
+#include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PointerCapture.h"
 #include "toolkit/Wait.h"
@@ -122,6 +123,64 @@ TEST_F(Capture, ReleaseDuringThePressHandlersWaitArrivesInsideIt)
     EXPECT_EQ(releasedA->count(), 1);
     EXPECT_TRUE(releasedInsidePress);
     EXPECT_EQ(releasedB->count(), 0);
+}
+
+// A toggle button clicked while A holds the middle button: Qt gives the left press to A when A
+// is still shown, and the left release to neither when A hid itself; the click must still be
+// the button's, and A must still get its middle release only.
+TEST_F(Capture, ClickOnAToggleButtonWhileAControlHoldsTheMiddleButton)
+{
+    auto *toggle = new GroupedToggleButton(window.get());
+    toggle->setGeometry(60, 0, 50, 50);
+    toggle->raise();
+    toggle->show();
+    QSignalSpy clicked(toggle, &GroupedToggleButton::clicked);
+    QSignalSpy pressedA(a, &PictureControl::pressed);
+    bool hide = false;
+    QObject::connect(a, &PictureControl::pressed, [&] {
+        if (hide)
+            a->hide();
+    });
+    const struct {
+        const char *name;
+        bool hides;
+        bool middleUpFirst;
+    } orders[] = {{"A hid itself, middle held through the click", true, false},
+                  {"A hid itself, middle let go during the click", true, true},
+                  {"A stays shown, middle held through the click", false, false}};
+    bool down = false;
+    for (const auto &order : orders) {
+        SCOPED_TRACE(order.name);
+        hide = order.hides;
+        a->show();
+        clicked.clear();
+        pressedA.clear();
+        releasedA->clear();
+        QTest::mousePress(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+        QTest::mousePress(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+        if (order.middleUpFirst)
+            QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(80, 20));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+        if (!order.middleUpFirst)
+            QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(80, 20));
+        EXPECT_EQ(clicked.count(), 1);
+        down = !down;
+        EXPECT_EQ(toggle->isDown(), down) << "each click flips the button";
+        EXPECT_EQ(pressedA.count(), 1) << "A takes the middle press only";
+        ASSERT_EQ(releasedA->count(), 1);
+        EXPECT_EQ((*releasedA)[0][0].value<Qt::MouseButton>(), Qt::MiddleButton);
+    }
+}
+
+TEST_F(Capture, DoubleClickWhileAnotherButtonIsHeldIsTwoPresses)
+{
+    QSignalSpy pressedB(b, &PictureControl::pressed);
+    QTest::mousePress(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, QPoint(80, 20));
+    QTest::mouseRelease(handle(), Qt::MiddleButton, {}, QPoint(20, 20));
+    EXPECT_EQ(pressedB.count(), 2);
+    EXPECT_EQ(releasedB->count(), 2);
+    EXPECT_EQ(releasedA->count(), 1);
 }
 
 TEST_F(Capture, ControlDeletedWhileCapturingIsSafe)
