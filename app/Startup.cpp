@@ -2,9 +2,11 @@
 
 #include "board/MainWindow.h"
 #include "app/Platform.h"
+#include "assets/Pictures.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,11 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     QAccessible::isActive();
     stepDone(hooks, "accessibility");
 #endif
+
+    // A screen with more pixels than the 1x pictures gets them drawn at its own resolution:
+    // that starts now, beside the building of the window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() != 1.0)
+        Pictures::instance().drawAhead(screen->devicePixelRatio());
 
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");

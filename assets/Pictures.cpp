@@ -2,8 +2,14 @@
 
 #include "assets/PixelFile.h"
 #include "app/Log.h"
+#include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Donation.h"
+#include "tools/assetgen/Faces.h"
+#include "tools/assetgen/Icons.h"
+#include "tools/assetgen/Pads.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 
 namespace korvala {
@@ -67,6 +73,70 @@ QImage Pictures::picture(const QString &name, QImage::Format format)
         missing_ << name;
     }
     return image;
+}
+
+template <typename Draw>
+QImage Pictures::drawnAt(int which, qreal ratio, Draw draw) const
+{
+    if (ahead_ && ahead_->ratio == ratio) {
+        for (auto &[id, image] : ahead_->images.get())
+            drawn_[{id, ratio}] = std::move(image);
+        ahead_.reset();
+    }
+    auto [at, added] = drawn_.try_emplace({which, ratio});
+    if (added)
+        at->second = draw(ratio);
+    return at->second;
+}
+
+// Which picture a drawing is kept under.
+enum Drawn { DrawnBoard, DrawnGlyphs, DrawnDonation, DrawnIconProgram, DrawnIconInfo, DrawnIconHelp, DrawnFace,
+             DrawnPad = DrawnFace + 3 };
+
+QImage Pictures::padAt(Colour c, PadPicture state, qreal ratio) const
+{
+    if (!isPadColour(c))
+        return {};
+    return drawnAt(DrawnPad + 3 * (c - 1) + static_cast<int>(state), ratio,
+                   [c, state](qreal r) { return assetgen::drawPadAt(c, state, r); });
+}
+
+QImage Pictures::boardAt(qreal ratio) const { return drawnAt(DrawnBoard, ratio, assetgen::drawBoardAt); }
+
+QImage Pictures::faceAt(Face mood, qreal ratio) const
+{
+    return drawnAt(DrawnFace + static_cast<int>(mood), ratio, [mood](qreal r) { return assetgen::drawFaceAt(mood, r); });
+}
+
+QImage Pictures::startGlyphsAt(qreal ratio) const { return drawnAt(DrawnGlyphs, ratio, assetgen::drawStartGlyphsAt); }
+QImage Pictures::donationAt(qreal ratio) const { return drawnAt(DrawnDonation, ratio, assetgen::drawDonationAt); }
+QImage Pictures::iconProgramAt(qreal ratio) const { return drawnAt(DrawnIconProgram, ratio, assetgen::drawProgramIconAt); }
+QImage Pictures::iconInfoAt(qreal ratio) const { return drawnAt(DrawnIconInfo, ratio, assetgen::drawInfoIconAt); }
+QImage Pictures::iconHelpAt(qreal ratio) const { return drawnAt(DrawnIconHelp, ratio, assetgen::drawHelpIconAt); }
+
+void Pictures::drawAhead(qreal ratio) const
+{
+    if (ahead_)
+        return;
+    ahead_ = Ahead{ratio, std::async(std::launch::async, [ratio] {
+                       std::vector<std::pair<int, QImage>> out{{DrawnBoard, assetgen::drawBoardAt(ratio)}};
+                       for (Colour c = 1; c <= 4; ++c)
+                           out.emplace_back(DrawnPad + 3 * (c - 1) + static_cast<int>(PadPicture::Off),
+                                            assetgen::drawPadAt(c, PadPicture::Off, ratio));
+                       out.emplace_back(DrawnFace + static_cast<int>(Face::Neutral), assetgen::drawFaceAt(Face::Neutral, ratio));
+                       out.emplace_back(DrawnGlyphs, assetgen::drawStartGlyphsAt(ratio));
+                       out.emplace_back(DrawnIconInfo, assetgen::drawInfoIconAt(ratio));
+                       out.emplace_back(DrawnIconHelp, assetgen::drawHelpIconAt(ratio));
+                       return out;
+                   })};
+}
+
+QIcon Pictures::windowIcon()
+{
+    QIcon icon;
+    for (const int size : assetgen::ProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(assetgen::drawSmoothProgramIcon(size)));
+    return icon;
 }
 
 const QImage &Pictures::pad(Colour c, PadPicture state) const

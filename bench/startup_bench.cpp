@@ -8,7 +8,10 @@
 //
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say; bench/run.sh runs it under
 // Xvfb and offscreen.
-// Usage: startup_bench [pairs]   (default 15)
+// Usage: startup_bench [pairs] [baseline program] [program]   (default 15 pairs, startup_bare
+// and startup_board from this build). Given two programs, it pairs them instead: two builds
+// of the board, to see what a change to the start-up is worth; the ratio is then program
+// over baseline, against the same 1.3 and 15 MB marks, which mean nothing there.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -159,13 +162,15 @@ int main(int argc, char **argv)
 {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string bare = (here / "startup_bare").string();
-    const std::string board = (here / "startup_board").string();
+    const std::string bare = argc > 3 ? std::string(argv[2]) : (here / "startup_bare").string();
+    const std::string board = argc > 3 ? std::string(argv[3]) : (here / "startup_board").string();
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
     std::printf("start-up, platform %s%s%s, %d pairs alternated bare/board\n",
                 platform != nullptr ? platform : "(Qt's default)", display != nullptr ? ", DISPLAY=" : "",
                 display != nullptr ? display : "", pairs);
+    if (argc > 3)
+        std::printf("  bare: %s\n  board: %s\n", bare.c_str(), board.c_str());
 
     std::vector<Run> bareRuns, boardRuns;
     std::vector<double> pairRatios;
