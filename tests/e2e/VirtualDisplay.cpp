@@ -74,7 +74,7 @@ bool VirtualDisplay::start(QString *error)
     const bool started = server_.start(
         QStringLiteral("Xvfb"),
         {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+         QStringLiteral("1600x1280x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
          QStringLiteral("-noreset")},
         QProcessEnvironment::systemEnvironment(), error, fds[1]);
     ::close(fds[1]);

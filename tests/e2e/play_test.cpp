@@ -1,6 +1,8 @@
 // The real program, played as a player would: in a private X server without a window
 // manager, with synthetic clicks, watched through pictures of its window and heard through
-// the private sound server's null sink (scripts/with-services.sh).
+// the private sound server's null sink (scripts/with-services.sh). Run again with
+// QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window is
+// then twice as large on the screen, and clicks and pictures go through that scale.
 #include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
@@ -29,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 
 const QString kCaption = QStringLiteral("KORVALA V1.1");
-constexpr QRect kClientArea{199, 107, 344, 474};
+constexpr QRect kClientArea{199, 107, 344, 474}; // in the window's logical pixels
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
 constexpr int kPollMs = 10;
 // After a playback's last colour goes dark the program still waits 100 ms before the
@@ -109,12 +111,38 @@ protected:
         }
     }
 
-    QImage shot() { return display_.grab(window_); }
+    // Screen pixels per logical pixel, as the program is told.
+    static double scale()
+    {
+        const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        return s > 0 ? s : 1.0;
+    }
+    static QRect onScreen(QRect logical)
+    {
+        return QRect((QPointF(logical.topLeft()) * scale()).toPoint(), (QSizeF(logical.size()) * scale()).toSize());
+    }
+
+    // The window's picture in logical pixels: each the screen pixel at its middle.
+    QImage shot()
+    {
+        const QImage screen = display_.grab(window_);
+        if (scale() == 1.0 || screen.isNull())
+            return screen;
+        QImage logical(kClientArea.size(), QImage::Format_RGB32);
+        for (int y = 0; y < logical.height(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(screen.constScanLine(static_cast<int>((y + 0.5) * scale())));
+            auto *to = reinterpret_cast<QRgb *>(logical.scanLine(y));
+            for (int x = 0; x < logical.width(); ++x)
+                to[x] = from[static_cast<int>((x + 0.5) * scale())];
+        }
+        return logical;
+    }
 
     void click(QPoint client)
     {
         QString error;
-        ASSERT_TRUE(display_.click(kClientArea.topLeft() + client, &error)) << error;
+        const QPointF at = (QPointF(kClientArea.topLeft() + client) + QPointF(0.5, 0.5)) * scale();
+        ASSERT_TRUE(display_.click(QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())), &error)) << error;
     }
 
     // Watches until `count` pads have lit and gone dark again, one at a time; the first
@@ -192,7 +220,7 @@ protected:
 
 TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
 {
-    EXPECT_EQ(display_.clientRect(window_), kClientArea);
+    EXPECT_EQ(display_.clientRect(window_), onScreen(kClientArea));
     const QImage s = shot();
     ASSERT_EQ(s.size(), kClientArea.size());
 
@@ -231,7 +259,7 @@ TEST_F(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
     }
 
     if (const QString out = qEnvironmentVariable("KORVALA_SCREENSHOT_OUT"); !out.isEmpty()) {
-        EXPECT_TRUE(s.save(out, "PNG")) << "cannot write " << out;
+        EXPECT_TRUE(display_.grab(window_).save(out, "PNG")) << "cannot write " << out;
     }
 
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
