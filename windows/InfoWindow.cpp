@@ -7,6 +7,7 @@
 #include "windows/LabelUrl.h"
 #include "windows/OpenAddress.h"
 #include "windows/SecondaryWindow.h"
+#include "assets/Pictures.h"
 
 #include <QFrame>
 #include <QImage>
@@ -78,8 +79,10 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     , bestScores_(std::move(bestScores))
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setUpSecondaryWindow(this, QSize(304, 397), QPoint(553, 106),
-                         QStringLiteral(":/assets/icon-info.png"));
+    setUpSecondaryWindow(this, QSize(304, 397), QPoint(553, 106), QStringLiteral(":/assets/icon-info.png"),
+                         [](qreal r) { return Pictures::instance().iconInfoAt(r); });
+    // On a screen of another device pixel ratio the pictures are drawn for it (Pictures).
+    const qreal ratio = devicePixelRatioF();
 
     // Created in the order they stack: later controls lie above earlier ones.
     const QFont title = pixelFont(Arial, 15, true);
@@ -98,7 +101,7 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     image1->setGeometry(24, 80, 32, 32);
     const QImage programIcon(QStringLiteral(":/assets/icon-program.png"));
     if (!programIcon.isNull())
-        image1->setPixmap(QPixmap::fromImage(programIcon));
+        image1->setPixmap(QPixmap::fromImage(ratio == 1.0 ? programIcon : Pictures::instance().iconProgramAt(ratio)));
 
     QLabel *label3 = addLabel(this, "Label3",
                               QString::fromUtf8(build::GroupService)
@@ -117,9 +120,20 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     speedButton1_->setCursor(Qt::PointingHandCursor);
     speedButton1_->setFocusPolicy(Qt::NoFocus);
     const QPixmap donation = withoutPureWhite(QImage(QStringLiteral(":/assets/donation.png")));
-    if (!donation.isNull()) {
+    if (!donation.isNull() && ratio == 1.0) {
         speedButton1_->setIcon(QIcon(donation));
         speedButton1_->setIconSize(donation.size());
+    } else if (!donation.isNull()) {
+        // The button shows its picture fitted into 100 pixels across, a pixel less than the
+        // picture's own width, and would enlarge or shrink a drawing of any other size: the
+        // drawing for this ratio, made at that size, lies on the button instead, as drawn.
+        auto *picture = new QLabel(speedButton1_);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setGeometry(speedButton1_->rect());
+        QPixmap drawn = QPixmap::fromImage(Pictures::instance().donationAt(ratio * 100 / 101.0));
+        drawn.setDevicePixelRatio(ratio);
+        picture->setPixmap(drawn);
     }
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 

@@ -2,6 +2,9 @@
 // draws, and the drawn shapes have the counts and colours the game relies on (the pad hit
 // test reads pure white, transparency comes from the bottom-left pixel).
 #include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Sharp.h"
 #include "tools/assetgen/Clips.h"
 #include "tools/assetgen/IconFile.h"
 #include "tools/assetgen/Icons.h"
@@ -464,6 +467,56 @@ TEST(Donation, PiggyBankOnWhiteWithSoftEdges)
             nearWhite += p != WhitePx && qRed(p) >= 230 && qGreen(p) >= 230 && qBlue(p) >= 230 ? 1 : 0;
         }
     EXPECT_GT(nearWhite, 20);
+}
+
+// ---------------------------------------------------------------- at other ratios
+
+TEST(SharpPictures, SquaresFilledFromTheirCentreGiveWhatEachPixelGives)
+{
+    // The board is the picture that relies most on the shortcut: compared with shading
+    // every device pixel of it one by one.
+    for (const double ratio : {1.25, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage quick = drawBoardAt(ratio);
+        const QImage each = drawSharp(QSize(300, 450), ratio, [ratio](QPointF p, int, int) {
+            return covered(Black, coverage(boardBodyDistance(p), ratio));
+        });
+        EXPECT_TRUE(quick == each);
+    }
+}
+
+// At ratio 1 the smooth drawing covers the 1x picture's own pixels: the two differ only
+// where an edge crosses a pixel, the outline or a rim's, and agree on every colour inside.
+TEST(SharpPictures, DrawnAtRatioOneTheyFollowThe1xPictures)
+{
+    struct Case {
+        const char *what;
+        QImage sharp;
+        QImage exact;
+        int mostOutline; // pixels drawn in one and not in the other
+        int mostColour;  // pixels drawn in both but of another colour
+    };
+    const Case cases[] = {
+        {"board", drawBoardAt(1), asset(QStringLiteral("board.png")).image, 60, 800},
+        {"pad B off", drawPadAt(1, PadPicture::Off, 1), pad(1, "off"), 10, 450},
+        {"pad J on", drawPadAt(2, PadPicture::On, 1), pad(2, "on"), 10, 450},
+        {"pad R out", drawPadAt(4, PadPicture::Out, 1), pad(4, "out"), 10, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage sharp = c.sharp.convertToFormat(QImage::Format_ARGB32);
+        const QImage exact = c.exact.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(sharp.size(), exact.size());
+        int outline = 0, colour = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) {
+                const bool drawn = exact.pixel(x, y) != WhitePx;
+                outline += drawn != (qAlpha(sharp.pixel(x, y)) >= 128) ? 1 : 0;
+                colour += drawn && sharp.pixel(x, y) != exact.pixel(x, y) ? 1 : 0;
+            }
+        EXPECT_LE(outline, c.mostOutline);
+        EXPECT_LE(colour, c.mostColour);
+    }
 }
 
 // ---------------------------------------------------------------- program icon sizes
