@@ -64,7 +64,7 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     // A screen with more pixels than the 1x pictures gets them drawn at its own resolution:
     // that starts now, beside the building of the window.
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() != 1.0)
-        Pictures::instance().drawAhead(screen->devicePixelRatio());
+        Pictures::instance().drawAhead(screen->devicePixelRatio(), Pictures::Ahead::FirstFrame);
 
     QApplication::setApplicationName("Korvala");
     QApplication::setApplicationDisplayName("Korvala");

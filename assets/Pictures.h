@@ -12,7 +12,6 @@
 #include <array>
 #include <future>
 #include <map>
-#include <optional>
 #include <vector>
 #include <utility>
 
@@ -60,10 +59,12 @@ public:
     QImage iconInfoAt(qreal ratio) const;
     QImage iconHelpAt(qreal ratio) const;
 
-    // Starts drawing the pictures of the board's first frame at `ratio` on threads of their
-    // own, so that they are ready, or nearly, when the window is first painted; the calls
-    // above then take them from there.
-    void drawAhead(qreal ratio) const;
+    // Starts drawing pictures at `ratio` on threads of their own, so that they are ready, or
+    // nearly, when first shown; the calls above then take them from there. First the
+    // pictures of the board's first frame, then the others of the board (lit and cut-out
+    // pads, happy and sad faces), not to delay a pad's first lighting.
+    enum class Ahead { FirstFrame, Board };
+    void drawAhead(qreal ratio, Ahead which) const;
 
     // The program icon for the window manager: drawn smooth at each size it is installed in.
     static QIcon windowIcon();
@@ -80,8 +81,7 @@ public:
 private:
     Pictures();
     QImage picture(const QString &name, QImage::Format format);
-    template <typename Draw>
-    QImage drawnAt(int which, qreal ratio, Draw draw) const;
+    QImage drawnAt(int which, qreal ratio) const;
 
     std::array<std::array<QImage, 3>, 4> pads_;
     QImage board_;
@@ -96,11 +96,12 @@ private:
     QStringList missing_;
     // The pictures drawn at other ratios so far, by picture and ratio.
     mutable std::map<std::pair<int, qreal>, QImage> drawn_;
-    struct Ahead {
+    struct Batch {
         qreal ratio;
-        std::future<std::vector<std::pair<int, QImage>>> images; // by picture, as in drawn_
+        std::vector<int> pictures; // as in drawn_
+        std::future<std::vector<QImage>> images; // in that order
     };
-    mutable std::optional<Ahead> ahead_;
+    mutable std::vector<Batch> ahead_;
 };
 
 } // namespace korvala

@@ -314,6 +314,10 @@ void MainWindow::paintEvent(QPaintEvent *event)
         QTimer::singleShot(0, this, [this] {
             tones_->open();
             setWindowIcon(Pictures::windowIcon());
+            // The other pictures of the board, for a screen of another ratio: ready before
+            // a pad first lights up.
+            if (const qreal ratio = devicePixelRatioF(); ratio != 1.0)
+                Pictures::instance().drawAhead(ratio, Pictures::Ahead::Board);
         });
     }
 }

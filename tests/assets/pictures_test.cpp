@@ -2,6 +2,7 @@
 // stored colour read back exactly (the pad hit test compares with pure white).
 #include "assets/Pictures.h"
 #include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Faces.h"
 #include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Pads.h"
 
@@ -167,9 +168,12 @@ TEST(Pictures, ClipsAreWholeWavFilesWithTheirSamples)
 TEST(Pictures, AtOtherRatiosTheGeneratorsDrawingsAreGivenAndKept)
 {
     // Drawn ahead on their own threads or when first asked for, the same drawing.
-    pics().drawAhead(1.5);
+    pics().drawAhead(1.5, Pictures::Ahead::FirstFrame);
+    pics().drawAhead(1.5, Pictures::Ahead::Board);
     EXPECT_TRUE(pics().boardAt(1.5) == assetgen::drawBoardAt(1.5));
     EXPECT_TRUE(pics().padAt(3, PadPicture::Off, 1.5) == assetgen::drawPadAt(3, PadPicture::Off, 1.5));
+    EXPECT_TRUE(pics().padAt(4, PadPicture::Out, 1.5) == assetgen::drawPadAt(4, PadPicture::Out, 1.5));
+    EXPECT_TRUE(pics().faceAt(Face::Sad, 1.5) == assetgen::drawFaceAt(Face::Sad, 1.5));
     const QImage lit = pics().padAt(2, PadPicture::On, 2);
     EXPECT_TRUE(lit == assetgen::drawPadAt(2, PadPicture::On, 2));
     EXPECT_EQ(lit.size(), QSize(246, 246));
@@ -186,7 +190,7 @@ TEST(Pictures, WindowIconHoldsTheProgramIconDrawnAtEveryInstalledSize)
     for (const int n : assetgen::ProgramIconSizes) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(icon.availableSizes().contains(QSize(n, n)));
-        EXPECT_TRUE(icon.pixmap(n, n).toImage().convertToFormat(QImage::Format_ARGB32)
+        EXPECT_TRUE(icon.pixmap(QSize(n, n), 1.0).toImage().convertToFormat(QImage::Format_ARGB32)
                     == assetgen::drawSmoothProgramIcon(n).convertToFormat(QImage::Format_ARGB32));
     }
 }
