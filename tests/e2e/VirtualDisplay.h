@@ -38,6 +38,8 @@ public:
     QRect clientRect(WindowId window);
     // The window's client area as it is on the screen now; a null image if it cannot be read.
     QImage grab(WindowId window);
+    // Only the given rectangle of the window's pixels; a null image outside the window.
+    QImage grab(WindowId window, QRect area);
     // A left click (press and release) at a point of the screen.
     bool click(QPoint at, QString *error);
     // The message a window manager sends when the user closes a window (WM_DELETE_WINDOW).

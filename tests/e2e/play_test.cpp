@@ -122,6 +122,26 @@ protected:
         return QRect((QPointF(logical.topLeft()) * scale()).toPoint(), (QSizeF(logical.size()) * scale()).toSize());
     }
 
+    // Only what the watch of the pads looks at, the four pads' points and the START lamp, in
+    // a picture of the window in logical pixels: a whole picture of a window of twice the
+    // pixels takes long enough to miss the short dark pause between two colours.
+    QImage watchShot()
+    {
+        QImage logical(kClientArea.size(), QImage::Format_RGB32);
+        logical.fill(Qt::black);
+        std::vector<QPoint> points{kStartLamp};
+        for (int c : kPads)
+            points.push_back(padPoint(c));
+        for (const QPoint p : points) {
+            const QPoint at(static_cast<int>((p.x() + 0.5) * scale()), static_cast<int>((p.y() + 0.5) * scale()));
+            const QImage one = display_.grab(window_, QRect(at, QSize(1, 1)));
+            if (one.isNull())
+                return {};
+            logical.setPixel(p, one.pixel(0, 0));
+        }
+        return logical;
+    }
+
     // The window's picture in logical pixels: each the screen pixel at its middle.
     QImage shot()
     {
@@ -152,7 +172,7 @@ protected:
         Watched w;
         int current = 0;
         const bool done = pollUntil(limit, [&] {
-            const QImage s = shot();
+            const QImage s = watchShot();
             const std::vector<int> lit = litPads(s);
             if (lit.size() > 1) {
                 w.problem = QStringLiteral("two pads lit at once");
@@ -291,7 +311,7 @@ TEST_F(PlayTest, GameOneRepeatedOnceThenMissed)
     int buzzes = 0;
     bool wasLit = false;
     EXPECT_TRUE(pollUntil(5s, [&] {
-        const QImage s = shot();
+        const QImage s = watchShot();
         const bool lit = padState(s, colour) == PadState::Lit;
         buzzes += lit && !wasLit;
         wasLit = lit;
