@@ -7,6 +7,8 @@
 #include "assets/Pictures.h"
 #include "toolkit/PictureControl.h"
 #include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Faces.h"
+#include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Pads.h"
 
 #include <QTest>
@@ -139,6 +141,28 @@ TEST_F(Scaled, APadUnlitAndLitIsTheGeneratorsDrawingAtThisRatio)
             window->setPadPictureVisible(c, state, true);
             EXPECT_EQ(bestMismatches(shot(), board, assetgen::drawPadAt(c, state, ratio), off->pos(), area, ratio), 0);
         }
+    }
+}
+
+TEST_F(Scaled, TheFaceAndTheIconsAreTheGeneratorsDrawingsAtThisRatio)
+{
+    if (ratio == 1.0)
+        GTEST_SKIP() << "above ratio 1";
+    struct Case {
+        const char *control;
+        QImage drawing;
+    };
+    const Case cases[] = {{"ImageVisage", assetgen::drawFaceAt(Face::Neutral, ratio)},
+                          {"Image1", assetgen::drawInfoIconAt(ratio)},
+                          {"Imagehelp", assetgen::drawHelpIconAt(ratio)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        QWidget *picture = control(c.control);
+        picture->hide();
+        const QImage under = shot();
+        picture->show();
+        const QRect area = deviceArea(picture->geometry(), ratio);
+        EXPECT_EQ(bestMismatches(shot(), under, c.drawing, picture->pos(), area, ratio), 0);
     }
 }
 
