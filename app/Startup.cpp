@@ -3,14 +3,12 @@
 #include "app/CloseOnSignal.h"
 #include "app/Identity.h"
 #include "app/Platform.h"
+#include "assets/Pictures.h"
 #include "board/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDirIterator>
-#include <QEvent>
-#include <QIcon>
-#include <QTimer>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,42 +45,6 @@ void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::_Exit(1);
     }
 }
-
-// The program icon at each size the icon theme gets: the window manager picks the one it
-// needs for the title bar, the task bar or the window switcher.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
-        icon.addFile(it.next());
-    return icon;
-}
-
-// The window opens with its 32-pixel icon, which is in memory already; the icon at every size
-// follows once the first frame is done, since decoding the larger pictures would hold it up.
-class FullIconAfterFirstFrame : public QObject
-{
-public:
-    explicit FullIconAfterFirstFrame(QWidget *window)
-        : QObject(window)
-        , window_(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == window_ && event->type() == QEvent::Paint) {
-            window_->removeEventFilter(this);
-            QTimer::singleShot(0, window_, [window = window_] { window->setWindowIcon(programIcon()); });
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-};
 
 void stepDone(const StartupHooks &hooks, const char *step)
 {
@@ -123,11 +85,15 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     stepDone(hooks, "accessibility");
 #endif
 
+    // A screen with more pixels than the 1x pictures gets them drawn at its own resolution:
+    // that starts now, beside the building of the window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() != 1.0)
+        Pictures::instance().drawAhead(screen->devicePixelRatio(), Pictures::Ahead::FirstFrame);
+
     // No display name: Qt would append it to every window title not ending with it ("KORVALA
     // V1.1 — Korvala" in the title bar). The error boxes name the program themselves.
 
     MainWindow window;
-    new FullIconAfterFirstFrame(&window);
     const CloseOnSignal closeOnSignal(window);
     stepDone(hooks, "window");
     if (hooks.beforeShow)

@@ -2,8 +2,14 @@
 
 #include "assets/PixelFile.h"
 #include "app/Log.h"
+#include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Donation.h"
+#include "tools/assetgen/Faces.h"
+#include "tools/assetgen/Icons.h"
+#include "tools/assetgen/Pads.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 
 namespace korvala {
@@ -13,6 +19,28 @@ constexpr int WavHeaderSize = 44;
 constexpr char Letters[] = {'B', 'J', 'V', 'R'};
 
 std::size_t padIndex(Colour c) { return static_cast<std::size_t>(c - 1); }
+
+// Which picture a drawing is kept under.
+enum Drawn { DrawnBoard, DrawnGlyphs, DrawnDonation, DrawnIconProgram, DrawnIconInfo, DrawnIconHelp, DrawnFace,
+             DrawnPad = DrawnFace + 3 };
+
+// The generator's drawing of picture `which` (Drawn) at `ratio`.
+QImage drawPicture(int which, qreal ratio)
+{
+    switch (which) {
+    case DrawnBoard: return assetgen::drawBoardAt(ratio);
+    case DrawnGlyphs: return assetgen::drawStartGlyphsAt(ratio);
+    case DrawnDonation: return assetgen::drawDonationAt(ratio);
+    case DrawnIconProgram: return assetgen::drawProgramIconAt(ratio);
+    case DrawnIconInfo: return assetgen::drawInfoIconAt(ratio);
+    case DrawnIconHelp: return assetgen::drawHelpIconAt(ratio);
+    default: break;
+    }
+    if (which < DrawnPad)
+        return assetgen::drawFaceAt(static_cast<Face>(which - DrawnFace), ratio);
+    const int pad = which - DrawnPad;
+    return assetgen::drawPadAt(pad / 3 + 1, static_cast<PadPicture>(pad % 3), ratio);
+}
 
 } // namespace
 
@@ -67,6 +95,79 @@ QImage Pictures::picture(const QString &name, QImage::Format format)
         missing_ << name;
     }
     return image;
+}
+
+QImage Pictures::drawnAt(int which, qreal ratio) const
+{
+    // A picture being drawn ahead is waited for; any other batch done meanwhile is taken.
+    for (auto batch = ahead_.begin(); batch != ahead_.end();) {
+        const bool wanted = batch->ratio == ratio
+            && std::find(batch->pictures.begin(), batch->pictures.end(), which) != batch->pictures.end();
+        if (!wanted && batch->images.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++batch;
+            continue;
+        }
+        std::vector<QImage> images = batch->images.get();
+        for (std::size_t i = 0; i < images.size(); ++i)
+            drawn_[{batch->pictures[i], batch->ratio}] = std::move(images[i]);
+        batch = ahead_.erase(batch);
+    }
+    auto [at, added] = drawn_.try_emplace({which, ratio});
+    if (added)
+        at->second = drawPicture(which, ratio);
+    return at->second;
+}
+
+QImage Pictures::padAt(Colour c, PadPicture state, qreal ratio) const
+{
+    if (!isPadColour(c))
+        return {};
+    return drawnAt(DrawnPad + 3 * (c - 1) + static_cast<int>(state), ratio);
+}
+
+QImage Pictures::boardAt(qreal ratio) const { return drawnAt(DrawnBoard, ratio); }
+
+QImage Pictures::faceAt(Face mood, qreal ratio) const
+{
+    return drawnAt(DrawnFace + static_cast<int>(mood), ratio);
+}
+
+QImage Pictures::startGlyphsAt(qreal ratio) const { return drawnAt(DrawnGlyphs, ratio); }
+QImage Pictures::donationAt(qreal ratio) const { return drawnAt(DrawnDonation, ratio); }
+QImage Pictures::iconProgramAt(qreal ratio) const { return drawnAt(DrawnIconProgram, ratio); }
+QImage Pictures::iconInfoAt(qreal ratio) const { return drawnAt(DrawnIconInfo, ratio); }
+QImage Pictures::iconHelpAt(qreal ratio) const { return drawnAt(DrawnIconHelp, ratio); }
+
+void Pictures::drawAhead(qreal ratio, Ahead which) const
+{
+    std::vector<int> pictures;
+    if (which == Ahead::FirstFrame) {
+        pictures = {DrawnBoard, DrawnFace + static_cast<int>(Face::Neutral), DrawnGlyphs, DrawnIconInfo, DrawnIconHelp};
+        for (Colour c = 1; c <= 4; ++c)
+            pictures.push_back(DrawnPad + 3 * (c - 1) + static_cast<int>(PadPicture::Off));
+    } else {
+        pictures = {DrawnFace + static_cast<int>(Face::Happy), DrawnFace + static_cast<int>(Face::Sad)};
+        for (Colour c = 1; c <= 4; ++c)
+            for (const PadPicture state : {PadPicture::On, PadPicture::Out})
+                pictures.push_back(DrawnPad + 3 * (c - 1) + static_cast<int>(state));
+    }
+    std::erase_if(pictures, [&](int id) { return drawn_.count({id, ratio}) > 0; });
+    if (pictures.empty())
+        return;
+    ahead_.push_back({ratio, pictures, std::async(std::launch::async, [ratio, pictures] {
+                          std::vector<QImage> images;
+                          for (const int id : pictures)
+                              images.push_back(drawPicture(id, ratio));
+                          return images;
+                      })});
+}
+
+QIcon Pictures::windowIcon()
+{
+    QIcon icon;
+    for (const int size : assetgen::ProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(assetgen::drawSmoothProgramIcon(size)));
+    return icon;
 }
 
 const QImage &Pictures::pad(Colour c, PadPicture state) const

@@ -6,9 +6,14 @@
 #include "game/Board.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QStringList>
 #include <array>
+#include <future>
+#include <map>
+#include <vector>
+#include <utility>
 
 namespace korvala {
 
@@ -40,6 +45,30 @@ public:
     const QImage &iconInfo() const { return iconInfo_; }
     const QImage &iconHelp() const { return iconHelp_; }
 
+    // The same pictures drawn from their geometry at device pixel ratio `ratio`, for screens
+    // that show more than one pixel per 1x pixel: Format_ARGB32_Premultiplied with that
+    // device pixel ratio, transparent around the drawing where the 1x picture is pure white.
+    // Each is drawn the first time it is asked for at a ratio, then kept. The glyph strip's
+    // four images each take a square of their own (assetgen's drawStartGlyphsAt).
+    QImage padAt(Colour c, PadPicture state, qreal ratio) const;
+    QImage boardAt(qreal ratio) const;
+    QImage faceAt(Face mood, qreal ratio) const;
+    QImage startGlyphsAt(qreal ratio) const;
+    QImage donationAt(qreal ratio) const;
+    QImage iconProgramAt(qreal ratio) const;
+    QImage iconInfoAt(qreal ratio) const;
+    QImage iconHelpAt(qreal ratio) const;
+
+    // Starts drawing pictures at `ratio` on threads of their own, so that they are ready, or
+    // nearly, when first shown; the calls above then take them from there. First the
+    // pictures of the board's first frame, then the others of the board (lit and cut-out
+    // pads, happy and sad faces), not to delay a pad's first lighting.
+    enum class Ahead { FirstFrame, Board };
+    void drawAhead(qreal ratio, Ahead which) const;
+
+    // The program icon for the window manager: drawn smooth at each size it is installed in.
+    static QIcon windowIcon();
+
     // Pad c's tone: the whole WAV file, or only its 8-bit PCM samples (after the 44-byte
     // header). Empty for any other colour code.
     const QByteArray &clip(Colour c) const;
@@ -52,6 +81,7 @@ public:
 private:
     Pictures();
     QImage picture(const QString &name, QImage::Format format);
+    QImage drawnAt(int which, qreal ratio) const;
 
     std::array<std::array<QImage, 3>, 4> pads_;
     QImage board_;
@@ -64,6 +94,14 @@ private:
     std::array<QByteArray, 4> clips_;
     std::array<QByteArray, 4> samples_;
     QStringList missing_;
+    // The pictures drawn at other ratios so far, by picture and ratio.
+    mutable std::map<std::pair<int, qreal>, QImage> drawn_;
+    struct Batch {
+        qreal ratio;
+        std::vector<int> pictures; // as in drawn_
+        std::future<std::vector<QImage>> images; // in that order
+    };
+    mutable std::vector<Batch> ahead_;
 };
 
 } // namespace korvala

@@ -14,7 +14,7 @@ build=$(cd "$1" && pwd)
 
 if [[ -z "${KORVALA_BENCH_DISPLAY:-}" ]]; then
   for exe in startup_bench startup_board startup_bare press_tone_bench press_light_bench \
-             wait_bench playback_bench tone_bench; do
+             wait_bench playback_bench tone_bench pictures_bench; do
     if [[ ! -x "$build/bench/$exe" ]]; then
       echo "run.sh: $build/bench/$exe is missing; build the benchmarks first" >&2
       exit 2
@@ -85,18 +85,22 @@ echo "== 1. Start-up to the first painted frame and peak memory: real program ag
 # 100 pairs: the figure's aim is a ratio of medians, which swings from run to run here.
 run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 100
 run env QT_QPA_PLATFORM=offscreen ./startup_bench 15
+# At device pixel ratio 2 both windows are twice as large on screen, and the board's pictures
+# are drawn for it.
+run env QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 100
 
 # The program loads its sound output after its first frame: its peak memory once it plays.
 peak_memory() {
   env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" "$build/korvala" >/dev/null 2>&1 &
   local pid=$!
   sleep 3
-  echo "korvala running 3 s, sound output open: $(grep VmHWM /proc/$pid/status | tr -s ' \t' ' ')"
+  echo "korvala${QT_SCALE_FACTOR:+ at ratio $QT_SCALE_FACTOR} running 3 s, sound output open: $(grep VmHWM /proc/$pid/status | tr -s ' \t' ' ')"
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null
   return 0
 }
 run peak_memory
+QT_SCALE_FACTOR=2 run peak_memory
 
 echo
 echo "== 2. Tone latency: pad press in the real window against a bare QAudioSink"
@@ -106,6 +110,7 @@ echo
 echo "== 3. Press to lit pad"
 run env QT_QPA_PLATFORM=offscreen ./press_light_bench 300
 run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./press_light_bench 300
+run env QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./press_light_bench 300
 
 echo
 echo "== 4. The wait, the playback timing and the tone player"
@@ -122,6 +127,10 @@ echo
 echo "playback with the tones sounding:"
 run env QT_QPA_PLATFORM=offscreen ./playback_bench
 run ./tone_bench
+
+echo
+echo "== 5. The pictures at other device pixel ratios: drawn, against decoded from PNG"
+run env QT_QPA_PLATFORM=offscreen ./pictures_bench 15
 
 echo
 echo "benchmarks that failed or gave no figures: $failed"

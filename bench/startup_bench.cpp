@@ -8,9 +8,10 @@
 //
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say; bench/run.sh runs it under
 // Xvfb and offscreen.
-// Usage: startup_bench [pairs]   (default 15)
-// KORVALA_BENCH_BARE and KORVALA_BENCH_BOARD, when set, name other programs to run in
-// place of startup_bare and startup_board.
+// Usage: startup_bench [pairs] [baseline program] [program]   (default 15 pairs, startup_bare
+// and startup_board from this build). Given two programs, it pairs them instead: two builds
+// of the board, to see what a change to the start-up is worth; the ratio is then program
+// over baseline, against the same 1.3 and 15 MB marks, which mean nothing there.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -161,17 +162,15 @@ int main(int argc, char **argv)
 {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    // Either program can be swapped for another start-up program that prints the same line,
-    // to time one variant of the board against another.
-    const char *bareOverride = std::getenv("KORVALA_BENCH_BARE");
-    const char *boardOverride = std::getenv("KORVALA_BENCH_BOARD");
-    const std::string bare = bareOverride != nullptr ? bareOverride : (here / "startup_bare").string();
-    const std::string board = boardOverride != nullptr ? boardOverride : (here / "startup_board").string();
+    const std::string bare = argc > 3 ? std::string(argv[2]) : (here / "startup_bare").string();
+    const std::string board = argc > 3 ? std::string(argv[3]) : (here / "startup_board").string();
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
     std::printf("start-up, platform %s%s%s, %d pairs alternated bare/board\n",
                 platform != nullptr ? platform : "(Qt's default)", display != nullptr ? ", DISPLAY=" : "",
                 display != nullptr ? display : "", pairs);
+    if (argc > 3)
+        std::printf("  bare: %s\n  board: %s\n", bare.c_str(), board.c_str());
 
     std::vector<Run> bareRuns, boardRuns;
     std::vector<double> pairRatios;

@@ -235,14 +235,25 @@ void MainWindow::buildControls()
 void MainWindow::showPictures()
 {
     const Pictures &pic = Pictures::instance();
-    setWindowIcon(QIcon(QPixmap::fromImage(pic.iconProgram())));
-    ImageFond->setPicture(pic.board());
+    ImageFond->setPicture(pic.board(), [&pic](qreal r) { return pic.boardAt(r); });
     for (Colour c = 1; c <= 4; ++c)
-        pads_[static_cast<std::size_t>(c)][at(PadPicture::Off)]->setPicture(pic.padOff(c));
-    faces_[at(Face::Neutral)]->setPicture(pic.face(Face::Neutral));
-    Image1->setPicture(pic.iconInfo());
-    Imagehelp->setPicture(pic.iconHelp());
-    selectors_[at(Selector::Start)]->setGlyphStrip(pic.startGlyphs());
+        setPadPicture(c, PadPicture::Off);
+    setFacePicture(Face::Neutral);
+    Image1->setPicture(pic.iconInfo(), [&pic](qreal r) { return pic.iconInfoAt(r); });
+    Imagehelp->setPicture(pic.iconHelp(), [&pic](qreal r) { return pic.iconHelpAt(r); });
+    selectors_[at(Selector::Start)]->setGlyphStrip(pic.startGlyphs(), [&pic](qreal r) { return pic.startGlyphsAt(r); });
+}
+
+void MainWindow::setPadPicture(Colour c, PadPicture p)
+{
+    const Pictures &pic = Pictures::instance();
+    padPicture(c, p)->setPicture(pic.pad(c, p), [&pic, c, p](qreal r) { return pic.padAt(c, p, r); });
+}
+
+void MainWindow::setFacePicture(Face f)
+{
+    const Pictures &pic = Pictures::instance();
+    faces_[at(f)]->setPicture(pic.face(f), [&pic, f](qreal r) { return pic.faceAt(f, r); });
 }
 
 void MainWindow::connectPad(Colour c)
@@ -300,9 +311,17 @@ void MainWindow::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     // The sound output is opened once the first frame is done: loading the sound system
     // takes as long as building the board, and nothing can ask for a tone before it shows.
+    // The window manager's icon, drawn at each of its sizes, is not needed for that frame either.
     if (!tonesOpening_) {
         tonesOpening_ = true;
-        QTimer::singleShot(0, this, [this] { tones_->open(); });
+        QTimer::singleShot(0, this, [this] {
+            tones_->open();
+            setWindowIcon(Pictures::windowIcon());
+            // The other pictures of the board, for a screen of another ratio: ready before
+            // a pad first lights up.
+            if (const qreal ratio = devicePixelRatioF(); ratio != 1.0)
+                Pictures::instance().drawAhead(ratio, Pictures::Ahead::Board);
+        });
     }
 }
 
@@ -358,7 +377,7 @@ void MainWindow::setPadPictureVisible(Colour c, PadPicture p, bool visible)
     if (!pic)
         return;
     if (visible && pic->picture().isNull())
-        pic->setPicture(Pictures::instance().pad(c, p));
+        setPadPicture(c, p);
     pic->setVisible(visible);
 }
 
@@ -372,7 +391,7 @@ void MainWindow::setFacePictureVisible(Face f, bool visible)
 {
     PictureControl *pic = faces_[at(f)];
     if (visible && pic->picture().isNull())
-        pic->setPicture(Pictures::instance().face(f));
+        setFacePicture(f);
     pic->setVisible(visible);
 }
 bool MainWindow::facePictureVisible(Face f) const { return !faces_[at(f)]->isHidden(); }

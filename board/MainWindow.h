@@ -83,6 +83,8 @@ private:
     void buildControls();
     PictureControl *addPicture(const char *name, QRect geometry, bool shown);
     void showPictures();
+    void setPadPicture(Colour c, PadPicture p);
+    void setFacePicture(Face f);
     QLabel *addLabel(const char *name, QPoint at, const QString &caption, bool board);
     GroupedToggleButton *addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
                                      ToggleGroup *group, bool down);

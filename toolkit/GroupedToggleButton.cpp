@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 namespace korvala {
 
 GroupedToggleButton::GroupedToggleButton(QWidget *parent)
@@ -66,11 +68,13 @@ void GroupedToggleButton::click()
     emit clicked();
 }
 
-void GroupedToggleButton::setGlyphStrip(const QImage &strip)
+void GroupedToggleButton::setGlyphStrip(const QImage &strip, DrawAtRatio drawAt)
 {
     const int w = strip.width() / 4;
     for (int i = 0; i < 4; ++i)
         glyphs_[i] = strip.isNull() ? QPixmap() : drawablePixmap(strip.copy(i * w, 0, w, strip.height()));
+    drawAt_ = std::move(drawAt);
+    sharpRatio_ = 0;
     update();
 }
 
@@ -102,6 +106,20 @@ void GroupedToggleButton::paintEvent(QPaintEvent *)
             glyph = GlyphDown;
         const QPixmap &pixmap = glyphs_[glyph];
         const QPoint corner((width() - pixmap.width()) / 2, (height() - pixmap.height()) / 2);
+        const qreal ratio = devicePixelRatioF();
+        if (drawAt_ && ratio != 1.0) {
+            if (sharpRatio_ != ratio) {
+                const QImage strip = drawAt_(ratio);
+                const int side = strip.width() / 4;
+                for (int i = 0; i < 4; ++i) {
+                    sharpGlyphs_[i] = strip.copy(i * side, 0, side, strip.height());
+                    sharpGlyphs_[i].setDevicePixelRatio(ratio);
+                }
+                sharpRatio_ = ratio;
+            }
+            painter.drawImage(QPointF(corner), sharpGlyphs_[glyph]);
+            return;
+        }
         painter.drawPixmap(corner, pixmap);
         return;
     }

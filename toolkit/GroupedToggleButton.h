@@ -11,6 +11,7 @@
 // state, centred and without its pure white pixels, instead of a caption.
 
 #include "toolkit/ToggleGroup.h"
+#include "toolkit/TransparentPicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -41,7 +42,9 @@ public:
     ToggleGroup *group() const { return group_; }
 
     // Four images of equal width side by side; the strip's height is each image's height.
-    void setGlyphStrip(const QImage &strip);
+    // drawAt draws the strip at other device pixel ratios (see PictureControl): four
+    // squares side by side again, each as large as the 1x glyph or a little larger.
+    void setGlyphStrip(const QImage &strip, DrawAtRatio drawAt = {});
     bool hasGlyphs() const { return !glyphs_[0].isNull(); }
 
     QSize sizeHint() const override;
@@ -78,6 +81,9 @@ private:
     bool pointerInside_ = false;
     QPointer<ToggleGroup> group_;
     std::array<QPixmap, 4> glyphs_;
+    DrawAtRatio drawAt_;
+    std::array<QImage, 4> sharpGlyphs_; // drawAt_'s glyphs for sharpRatio_
+    qreal sharpRatio_ = 0;
 };
 
 } // namespace korvala

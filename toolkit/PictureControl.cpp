@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <utility>
+
 namespace korvala {
 
 PictureControl::PictureControl(QWidget *parent)
@@ -15,9 +17,12 @@ PictureControl::PictureControl(QWidget *parent)
     PointerCapture::install();
 }
 
-void PictureControl::setPicture(const QImage &picture)
+void PictureControl::setPicture(const QImage &picture, DrawAtRatio drawAt)
 {
     source_ = picture;
+    drawAt_ = std::move(drawAt);
+    sharp_ = QImage();
+    sharpRatio_ = 0;
     drawn_.reset();
     drawable_ = QPixmap();
     update();
@@ -51,6 +56,17 @@ void PictureControl::paintEvent(QPaintEvent *)
     const QSize own = source_.size();
     const bool tooLarge = own.width() > width() || own.height() > height();
     const bool scaled = proportional_ && tooLarge;
+    const qreal ratio = devicePixelRatioF();
+    if (drawAt_ && !scaled && ratio != 1.0) {
+        // Screens with more pixels than the picture get it drawn at their own resolution;
+        // moved to another screen, it is drawn again for that one.
+        if (sharpRatio_ != ratio) {
+            sharp_ = drawAt_(ratio);
+            sharpRatio_ = ratio;
+        }
+        painter.drawImage(QPointF(0, 0), sharp_);
+        return;
+    }
     if (!scaled && !source_.hasAlphaChannel()) {
         if (!drawn_)
             drawn_ = drawnRegion(source_);

@@ -5,6 +5,8 @@
 // comes back to this control wherever the pointer is and even if the control was hidden
 // in between.
 
+#include "toolkit/TransparentPicture.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -20,7 +22,10 @@ class PictureControl : public QWidget {
 public:
     explicit PictureControl(QWidget *parent = nullptr);
 
-    void setPicture(const QImage &picture);
+    // The picture, and how to draw it at other device pixel ratios: at ratio 1 the picture
+    // itself is shown; at any other, drawAt's drawing for that ratio, made when first painted
+    // there. The hit test (pixel()) always reads the picture itself, in logical pixels.
+    void setPicture(const QImage &picture, DrawAtRatio drawAt = {});
     const QImage &picture() const { return source_; }
 
     // Shrinks a picture larger than the control to fit, keeping its aspect ratio; never
@@ -57,6 +62,9 @@ private:
     // pixels; one with it (or one shrunk to fit) through its drawable form.
     std::optional<QRegion> drawn_;
     QPixmap drawable_;
+    DrawAtRatio drawAt_;
+    QImage sharp_; // drawAt_'s drawing for sharpRatio_
+    qreal sharpRatio_ = 0;
     bool proportional_ = false;
     bool leftPressedInside_ = false;
 };

@@ -7,7 +7,14 @@
 #include <QPixmap>
 #include <QRegion>
 
+#include <functional>
+
 namespace korvala {
+
+// Draws a picture anew for a device pixel ratio other than 1, from what the picture shows
+// rather than by enlarging its pixels: premultiplied alpha, with that device pixel ratio
+// set. A control given none shows its 1x picture at every ratio.
+using DrawAtRatio = std::function<QImage(qreal ratio)>;
 
 // The picture as drawn: pure white (255,255,255) made fully transparent unless the picture
 // carries its own alpha channel. Any other colour, near-white included, stays as it is.

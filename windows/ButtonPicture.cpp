@@ -24,7 +24,7 @@ PictureButton::PictureButton(QWidget *parent)
 void PictureButton::setPicture(const QImage &picture)
 {
     picture_ = picture;
-    drawn_ = withoutPureWhite(picture);
+    drawn_ = picture.devicePixelRatio() == 1.0 ? withoutPureWhite(picture) : QPixmap::fromImage(picture);
     update();
 }
 
@@ -40,7 +40,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     if (drawn_.isNull())
         return;
-    QPoint at((width() - drawn_.width()) / 2, (height() - drawn_.height()) / 2);
+    const QSize size = drawn_.deviceIndependentSize().toSize();
+    QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On))
         at += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));

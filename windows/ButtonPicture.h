@@ -12,7 +12,8 @@ namespace korvala {
 QPixmap withoutPureWhite(const QImage &picture);
 
 // A button that shows one picture at its own size, centred, never scaled: a picture larger
-// than the button is cut at its edges. Pure white is left out, as withoutPureWhite does.
+// than the button is cut at its edges. Pure white is left out, as withoutPureWhite does, from a
+// 1x picture; one drawn for another device pixel ratio carries its own transparency.
 // A double click is one click.
 class PictureButton : public QToolButton
 {

@@ -2,6 +2,7 @@
 
 #include "windows/HelpText.h"
 #include "windows/SecondaryWindow.h"
+#include "assets/Pictures.h"
 
 #include <QKeyEvent>
 #include <QTextEdit>
@@ -38,8 +39,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Formhelp"));
-    setUpSecondaryWindow(this, QSize(439, 601), QPoint(550, 107),
-                         QStringLiteral(":/assets/icon-help.png"));
+    setUpSecondaryWindow(this, QSize(439, 601), QPoint(550, 107), QStringLiteral(":/assets/icon-help.png"),
+                         [](qreal r) { return Pictures::instance().iconHelpAt(r); });
 
     richEditAide_ = new HelpTextBox(this);
     richEditAide_->setObjectName(QStringLiteral("RichEditAide"));

@@ -7,6 +7,7 @@
 #include "windows/LabelUrl.h"
 #include "windows/OpenAddress.h"
 #include "windows/SecondaryWindow.h"
+#include "assets/Pictures.h"
 
 #include <QFrame>
 #include <QImage>
@@ -94,8 +95,10 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     , bestScores_(std::move(bestScores))
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setUpSecondaryWindow(this, QSize(304, 397), QPoint(553, 106),
-                         QStringLiteral(":/assets/icon-info.png"));
+    setUpSecondaryWindow(this, QSize(304, 397), QPoint(553, 106), QStringLiteral(":/assets/icon-info.png"),
+                         [](qreal r) { return Pictures::instance().iconInfoAt(r); });
+    // On a screen of another device pixel ratio the pictures are drawn for it (Pictures).
+    const qreal ratio = devicePixelRatioF();
 
     // Created in the order they stack: later controls lie above earlier ones.
     const QFont title = pixelFont(Arial, 15, true);
@@ -114,7 +117,7 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     image1->setGeometry(24, 80, 32, 32);
     const QImage programIcon(QStringLiteral(":/assets/icon-program.png"));
     if (!programIcon.isNull())
-        image1->setPixmap(QPixmap::fromImage(programIcon));
+        image1->setPixmap(QPixmap::fromImage(ratio == 1.0 ? programIcon : Pictures::instance().iconProgramAt(ratio)));
 
     QLabel *label3 = addLabel(this, "Label3",
                               QString::fromUtf8(build::GroupService)
@@ -132,7 +135,9 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     speedButton1_->setGeometry(32, 248, 100, 113);
     speedButton1_->setCursor(Qt::PointingHandCursor);
     speedButton1_->setFocusPolicy(Qt::NoFocus);
-    speedButton1_->setPicture(QImage(QStringLiteral(":/assets/donation.png")));
+    // At another device pixel ratio the picture drawn for it, at the same logical size.
+    const QImage donation(QStringLiteral(":/assets/donation.png"));
+    speedButton1_->setPicture(ratio == 1.0 || donation.isNull() ? donation : Pictures::instance().donationAt(ratio));
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     labelUrl3_ = addLink(this, "LabelUrl3", build::WebUrl, title, QRect(80, 152, 131, 18));

@@ -11,7 +11,7 @@
 namespace korvala {
 
 void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
-                          const QString &iconResource)
+                          const QString &iconResource, const DrawAtRatio &iconAt)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -27,9 +27,13 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
     window->setAutoFillBackground(true);
     window->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    const QImage icon(iconResource);
-    if (!icon.isNull())
-        window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    const QImage picture(iconResource);
+    if (picture.isNull())
+        return;
+    QIcon icon(QPixmap::fromImage(picture));
+    if (const qreal ratio = window->devicePixelRatioF(); iconAt && ratio != 1.0)
+        icon.addPixmap(QPixmap::fromImage(iconAt(ratio)));
+    window->setWindowIcon(icon);
 }
 
 QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic, bool underline)

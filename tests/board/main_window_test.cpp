@@ -1,5 +1,7 @@
 // The real main window on the offscreen platform: layout, rendering, the pads' hit test
 // through real mouse routing, the hidden shortcut, and closing in the middle of a game.
+// Run at device pixel ratio 1 and again at 2 (tests/CMakeLists.txt): positions, sizes and
+// the hit test are the same logical pixels at both.
 #include "toolkit/GroupedToggleButton.h"
 #include "board/MainWindow.h"
 #include "toolkit/PictureControl.h"
@@ -51,7 +53,12 @@ protected:
     void press(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(handle(), b, {}, p); }
     void release(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(handle(), b, {}, p); }
     QPoint centre(Selector s) { return window->selector(s)->geometry().center(); }
-    QColor at(const QImage &shot, QPoint p) { return shot.pixelColor(p); }
+    // The colour at the middle of window pixel p, whatever the device pixel ratio.
+    QColor at(const QImage &shot, QPoint p)
+    {
+        const qreal r = window->devicePixelRatioF();
+        return shot.pixelColor(static_cast<int>((p.x() + 0.5) * r), static_cast<int>((p.y() + 0.5) * r));
+    }
 
     QString record;
     std::unique_ptr<MainWindow> window;

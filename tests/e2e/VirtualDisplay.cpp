@@ -78,7 +78,7 @@ bool VirtualDisplay::start(QString *error)
     const bool started = server_.start(
         QStringLiteral("Xvfb"),
         {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+         QStringLiteral("1600x1280x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
          QStringLiteral("-noreset")},
         QProcessEnvironment::systemEnvironment(), error, fds[1]);
     ::close(fds[1]);
@@ -259,10 +259,18 @@ QImage VirtualDisplay::grab(WindowId window)
     auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     if (!geometry)
         return {};
+    return grab(window, QRect(0, 0, geometry->width, geometry->height));
+}
+
+QImage VirtualDisplay::grab(WindowId window, QRect area)
+{
+    if (area.isEmpty() || area.left() < 0 || area.top() < 0)
+        return {};
     auto image = reply(xcb_get_image_reply(
         connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height,
-                      ~0u),
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(area.left()),
+                      static_cast<int16_t>(area.top()), static_cast<uint16_t>(area.width()),
+                      static_cast<uint16_t>(area.height()), ~0u),
         nullptr));
     if (!image)
         return {};
@@ -282,8 +290,8 @@ QImage VirtualDisplay::grab(WindowId window)
                     visual = v.data;
                     break;
                 }
-    const int width = geometry->width;
-    const int height = geometry->height;
+    const int width = area.width();
+    const int height = area.height();
     const qsizetype bytesPerLine = qsizetype{width} * 4;
     if (bitsPerPixel != 32 || !visual || visual->red_mask != 0xFF0000u || visual->green_mask != 0xFF00u
         || visual->blue_mask != 0xFFu || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST

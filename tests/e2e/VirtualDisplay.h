@@ -55,6 +55,8 @@ public:
     QRect frameRect(WindowId window);
     // The window's client area as it is on the screen now; a null image if it cannot be read.
     QImage grab(WindowId window);
+    // Only the given rectangle of the window's pixels; a null image outside the window.
+    QImage grab(WindowId window, QRect area);
     // A left click (press and release) at a point of the screen.
     bool click(QPoint at, QString *error);
     // Moves, presses and releases of the pointer, given as xdotool's commands (mousemove X Y,

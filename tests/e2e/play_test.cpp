@@ -1,7 +1,9 @@
 // The real program, played as a player would: in a private X server without a window
 // manager, and in a private headless Wayland compositor, with synthetic clicks, watched
 // through pictures of its window and heard through the private sound server's null sink
-// (scripts/with-services.sh). Each test runs in both sessions.
+// (scripts/with-services.sh). Each test runs in both sessions. Run again on X11 with
+// QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window is
+// then twice as large on the screen, and clicks and pictures go through that scale.
 #include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
@@ -35,8 +37,8 @@ using Ms = std::chrono::milliseconds;
 
 const QString kCaption = QStringLiteral("KORVALA V1.1");
 const QString kAppId = QStringLiteral(KORVALA_APP_ID);
-// Where the window opens, where the program can place it (under X11; a Wayland compositor
-// places windows itself).
+// Where the window opens, in its logical pixels, where the program can place it (under X11;
+// a Wayland compositor places windows itself).
 constexpr QRect kClientArea{199, 107, 344, 474};
 constexpr QPoint kCorner{2, 2}; // window background, far from the board
 constexpr QPoint kInfoIcon{293, 408};
@@ -90,6 +92,8 @@ public:
     // Where its client area lies on the screen, and its size.
     virtual QRect clientRect() = 0;
     virtual QImage grab() = 0;
+    // A part of the window's client area, in screen pixels from its corner.
+    virtual QImage grab(QRect part) = 0;
     virtual bool click(QPoint screen, QString *error) = 0;
     virtual bool requestClose() = 0;
     // The id that the window manager matches with the desktop entry and icon.
@@ -116,6 +120,7 @@ public:
     bool findWindow(qint64, Ms limit) override { return (window_ = display_.findWindow(kCaption, limit)) != 0; }
     QRect clientRect() override { return display_.clientRect(window_); }
     QImage grab() override { return display_.grab(window_); }
+    QImage grab(QRect part) override { return display_.grab(window_, part); }
     bool click(QPoint screen, QString *error) override { return display_.click(screen, error); }
     bool requestClose() override { return display_.requestClose(window_); }
     QString windowId() override { return display_.windowClass(window_); }
@@ -142,6 +147,7 @@ public:
     }
     QRect clientRect() override { return window_.client; }
     QImage grab() override { return session_.grab(window_.client); }
+    QImage grab(QRect part) override { return session_.grab(part.translated(window_.client.topLeft())); }
     bool click(QPoint screen, QString *error) override { return session_.click(screen, error); }
     bool requestClose() override { return session_.requestClose(pid_); }
     QString windowId() override { return window_.appId; }
@@ -207,12 +213,61 @@ protected:
         }
     }
 
-    QImage shot() { return session_->grab(); }
+    // Screen pixels per logical pixel, as the program is told.
+    static double scale()
+    {
+        const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        return s > 0 ? s : 1.0;
+    }
+    static QRect onScreen(QRect logical)
+    {
+        return QRect((QPointF(logical.topLeft()) * scale()).toPoint(), (QSizeF(logical.size()) * scale()).toSize());
+    }
+
+    // Only what the watch of the pads looks at, the four pads' points and the START lamp, in
+    // a picture of the window in logical pixels: a whole picture of a window of twice the
+    // pixels takes long enough to miss the short dark pause between two colours.
+    QImage watchShot()
+    {
+        if (scale() == 1.0)
+            return shot();
+        QImage logical(kClientArea.size(), QImage::Format_RGB32);
+        logical.fill(Qt::black);
+        std::vector<QPoint> points{kStartLamp};
+        for (int c : kPads)
+            points.push_back(padPoint(c));
+        for (const QPoint p : points) {
+            const QPoint at(static_cast<int>((p.x() + 0.5) * scale()), static_cast<int>((p.y() + 0.5) * scale()));
+            const QImage one = session_->grab(QRect(at, QSize(1, 1)));
+            if (one.isNull())
+                return {};
+            logical.setPixel(p, one.pixel(0, 0));
+        }
+        return logical;
+    }
+
+    // The window's picture in logical pixels: each the screen pixel at its middle.
+    QImage shot()
+    {
+        const QImage screen = session_->grab();
+        if (scale() == 1.0 || screen.isNull())
+            return screen;
+        QImage logical(kClientArea.size(), QImage::Format_RGB32);
+        for (int y = 0; y < logical.height(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(screen.constScanLine(static_cast<int>((y + 0.5) * scale())));
+            auto *to = reinterpret_cast<QRgb *>(logical.scanLine(y));
+            for (int x = 0; x < logical.width(); ++x)
+                to[x] = from[static_cast<int>((x + 0.5) * scale())];
+        }
+        return logical;
+    }
 
     void click(QPoint client)
     {
         QString error;
-        ASSERT_TRUE(session_->click(origin_ + client, &error)) << error;
+        const QPointF at = (QPointF(client) + QPointF(0.5, 0.5)) * scale();
+        ASSERT_TRUE(session_->click(origin_ + QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())), &error))
+            << error;
     }
 
     // Watches until `count` pads have lit and gone dark again, one at a time; the first
@@ -222,7 +277,7 @@ protected:
         Watched w;
         int current = 0;
         const bool done = pollUntil(limit, [&] {
-            const QImage s = shot();
+            const QImage s = watchShot();
             const std::vector<int> lit = litPads(s);
             if (lit.size() > 1) {
                 w.problem = QStringLiteral("two pads lit at once");
@@ -307,9 +362,9 @@ protected:
 TEST_P(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
 {
     if (session_->placesWindows())
-        EXPECT_EQ(session_->clientRect(), kClientArea);
+        EXPECT_EQ(session_->clientRect(), onScreen(kClientArea));
     else
-        EXPECT_EQ(session_->clientRect().size(), kClientArea.size());
+        EXPECT_EQ(session_->clientRect().size(), onScreen(kClientArea).size());
     // Native in this session, and named so that the desktop finds its entry and icon.
     EXPECT_EQ(session_->notNative(), QString());
     EXPECT_EQ(session_->windowId(), kAppId);
@@ -351,7 +406,7 @@ TEST_P(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
     }
 
     if (const QString out = qEnvironmentVariable("KORVALA_SCREENSHOT_OUT"); !out.isEmpty()) {
-        EXPECT_TRUE(s.save(out, "PNG")) << "cannot write " << out;
+        EXPECT_TRUE(session_->grab().save(out, "PNG")) << "cannot write " << out;
     }
 
     EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
@@ -399,7 +454,7 @@ TEST_P(PlayTest, GameOneRepeatedOnceThenMissed)
     int buzzes = 0;
     bool wasLit = false;
     EXPECT_TRUE(pollUntil(5s, [&] {
-        const QImage s = shot();
+        const QImage s = watchShot();
         const bool lit = padState(s, colour) == PadState::Lit;
         buzzes += lit && !wasLit;
         wasLit = lit;

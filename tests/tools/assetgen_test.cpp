@@ -2,6 +2,9 @@
 // draws, and the drawn shapes have the counts and colours the game relies on (the pad hit
 // test reads pure white, transparency comes from the bottom-left pixel).
 #include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/BoardBody.h"
+#include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Sharp.h"
 #include "tools/assetgen/Clips.h"
 #include "tools/assetgen/IconFile.h"
 #include "tools/assetgen/Icons.h"
@@ -466,24 +469,61 @@ TEST(Donation, PiggyBankOnWhiteWithSoftEdges)
     EXPECT_GT(nearWhite, 20);
 }
 
+// ---------------------------------------------------------------- at other ratios
+
+TEST(SharpPictures, SquaresFilledFromTheirCentreGiveWhatEachPixelGives)
+{
+    // The board is the picture that relies most on the shortcut: compared with shading
+    // every device pixel of it one by one.
+    for (const double ratio : {1.25, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage quick = drawBoardAt(ratio);
+        const QImage each = drawSharp(QSize(300, 450), ratio, [ratio](QPointF p, int, int) {
+            return covered(Black, coverage(boardBodyDistance(p), ratio));
+        });
+        EXPECT_TRUE(quick == each);
+    }
+}
+
+// At ratio 1 the smooth drawing covers the 1x picture's own pixels: the two differ only
+// where an edge crosses a pixel, the outline or a rim's, and agree on every colour inside.
+TEST(SharpPictures, DrawnAtRatioOneTheyFollowThe1xPictures)
+{
+    struct Case {
+        const char *what;
+        QImage sharp;
+        QImage exact;
+        int mostOutline; // pixels drawn in one and not in the other
+        int mostColour;  // pixels drawn in both but of another colour
+    };
+    const Case cases[] = {
+        {"board", drawBoardAt(1), asset(QStringLiteral("board.png")).image, 60, 800},
+        {"pad B off", drawPadAt(1, PadPicture::Off, 1), pad(1, "off"), 10, 450},
+        {"pad J on", drawPadAt(2, PadPicture::On, 1), pad(2, "on"), 10, 450},
+        {"pad R out", drawPadAt(4, PadPicture::Out, 1), pad(4, "out"), 10, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage sharp = c.sharp.convertToFormat(QImage::Format_ARGB32);
+        const QImage exact = c.exact.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(sharp.size(), exact.size());
+        int outline = 0, colour = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) {
+                const bool drawn = exact.pixel(x, y) != WhitePx;
+                outline += drawn != (qAlpha(sharp.pixel(x, y)) >= 128) ? 1 : 0;
+                colour += drawn && sharp.pixel(x, y) != exact.pixel(x, y) ? 1 : 0;
+            }
+        EXPECT_LE(outline, c.mostOutline);
+        EXPECT_LE(colour, c.mostColour);
+    }
+}
+
 // ---------------------------------------------------------------- program icon sizes
 
 class ProgramIcon : public ::testing::TestWithParam<int> {};
 
-// The length of the run of pixels of one colour that starts at (x, y) and goes by (dx, dy).
-int runLength(const QImage &img, int x, int y, int dx, int dy)
-{
-    const QRgb first = img.pixel(x, y);
-    int n = 0;
-    while (img.valid(x, y) && img.pixel(x, y) == first) {
-        ++n;
-        x += dx;
-        y += dy;
-    }
-    return n;
-}
-
-TEST_P(ProgramIcon, IsTheBoardInMiniatureDrawnAtItsOwnSize)
+TEST_P(ProgramIcon, IsTheBoardInMiniatureDrawnSmoothAtItsOwnSize)
 {
     const int n = GetParam();
     const double s = n / 32.0;
@@ -492,54 +532,37 @@ TEST_P(ProgramIcon, IsTheBoardInMiniatureDrawnAtItsOwnSize)
     const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0), yellow = qRgb(255, 255, 0);
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
 
-    // A mask and six flat colours only: nothing blended, at any size.
-    QRect opaque;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const QRgb p = img.pixel(x, y);
-            ASSERT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << x << "," << y;
-            if (qAlpha(p) == 0)
-                continue;
-            opaque |= QRect(x, y, 1, 1);
-            const QRgb c = p | 0xff000000u;
-            ASSERT_TRUE(c == red || c == blue || c == green || c == yellow || c == black || c == white) << x << "," << y;
-        }
-    // The disc spans pixels 2 to 29 of 32, scaled; masked outside it.
-    const int margin = static_cast<int>(std::lround(2 * s));
-    EXPECT_EQ(opaque, QRect(margin, margin, n - 2 * margin, n - 2 * margin));
-    EXPECT_EQ(qAlpha(img.pixel(0, n - 1)), 0);
-
-    // Quarters laid out as on the board, a white square framed in black at the centre.
+    // Quarters laid out as on the board, a white square framed in black at the centre, the
+    // disc's outline black; transparent outside the disc (pixels 2 to 29 of 32, scaled).
     EXPECT_EQ(img.pixel(n / 4, n / 4), red);
     EXPECT_EQ(img.pixel(3 * n / 4, n / 4), blue);
     EXPECT_EQ(img.pixel(n / 4, 3 * n / 4), green);
     EXPECT_EQ(img.pixel(3 * n / 4, 3 * n / 4), yellow);
     EXPECT_EQ(img.pixel(n / 2, n / 2), white);
-    EXPECT_EQ(img.pixel(n / 2 - 1, n / 2 - 1), white);
+    EXPECT_EQ(img.pixel(n / 2, n / 4), black) << "the cross";
+    int edge = 0;
+    while (edge < n && qAlpha(img.pixel(edge, n / 4)) < 255)
+        ++edge;
+    const QRgb rim = img.pixel(edge, n / 4);
+    EXPECT_TRUE(qRed(rim) <= 160 && qGreen(rim) == 0 && qBlue(rim) == 0) << "no dark outline before the red quarter, at " << edge;
+    EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(static_cast<int>(1.2 * s), n / 2)), 0);
 
-    // Lines grow with the icon: the cross is 2 pixels wide at 32, the outline 1.
-    int x = n / 4;
-    while (img.pixel(x, n / 4) == red)
-        ++x;
-    EXPECT_NEAR(runLength(img, x, n / 4, 1, 0), 2 * s, 1.0) << "cross";
-    const int row = static_cast<int>(std::lround(0.4 * n));
-    x = 0;
-    while (qAlpha(img.pixel(x, row)) == 0)
-        ++x;
-    EXPECT_NEAR(runLength(img, x, row, 1, 0), s, 0.5 * s + 0.5) << "outline";
-
-    // The edge follows the circle at this size, not a blown-up 32 px one: the first two rows
-    // of the disc differ in width.
-    EXPECT_NE(runLength(img, n / 2, margin, 1, 0), runLength(img, n / 2, margin + 1, 1, 0));
+    // Smooth: along the rim the pixels are partly covered, about one per pixel of its length
+    // (2 pi 14 s, some 2.75 n), and the icon is not the 32 px one enlarged.
+    int partial = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            partial += qAlpha(img.pixel(x, y)) > 0 && qAlpha(img.pixel(x, y)) < 255 ? 1 : 0;
+    EXPECT_GT(partial, 2 * n) << "the disc's edge is not smoothed";
+    if (n > 32) {
+        const QImage enlarged = asset(QStringLiteral("icon-program.png")).image.scaled(n, n).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(img.convertToFormat(QImage::Format_ARGB32) == enlarged);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, ProgramIcon, ::testing::ValuesIn(ProgramIconSizes),
                          [](const auto &tp) { return std::to_string(tp.param) + "px"; });
-
-TEST(ProgramIcon, ThirtyTwoPixelsIsTheWindowIcon)
-{
-    EXPECT_TRUE(asset(QStringLiteral("icons/korvala-32.png")).image == asset(QStringLiteral("icon-program.png")).image);
-}
 
 TEST(ProgramIcon, IconFileHoldsEverySizeSmallestFirst)
 {

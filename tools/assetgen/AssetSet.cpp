@@ -42,7 +42,7 @@ std::vector<GeneratedAsset> generateAssets()
         out.push_back({QStringLiteral("son%1.wav").arg(QLatin1Char(letters[c - 1])), {}, synthesiseClip(c), {}});
     std::vector<QImage> programIcons;
     for (const int size : ProgramIconSizes) {
-        programIcons.push_back(drawProgramIcon(size));
+        programIcons.push_back(drawSmoothProgramIcon(size));
         picture(QStringLiteral("icons/korvala-%1.png").arg(size), programIcons.back());
     }
     out.push_back({QStringLiteral("icons/korvala.ico"), {}, {}, std::move(programIcons)});

@@ -1,6 +1,8 @@
 #include "tools/assetgen/BoardBody.h"
 
 #include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/Sharp.h"
 
 #include <algorithm>
 #include <array>
@@ -35,14 +37,22 @@ bool inHandle(int x, int y)
     return x >= HandleLeft + trim && x <= HandleRight - trim;
 }
 
+// The fillet's circle for one side of the handle (the line x = edge); outward as below.
+QPointF filletCentre(double edge, int outward)
+{
+    const double fx = edge + outward * FilletRadius;
+    const double dx = fx - DiscX;
+    return {fx, DiscY + std::sqrt((DiscRadius + FilletRadius) * (DiscRadius + FilletRadius) - dx * dx)};
+}
+
 // The concave fillet where one side of the handle (the line x = edge) meets the disc: the
 // points between the disc, that line and a circle of radius 16 touching both. outward is
 // -1 for the left side of the handle, +1 for the right.
 bool inFillet(double x, double y, double edge, int outward)
 {
-    const double fx = edge + outward * FilletRadius;
-    const double dx = fx - DiscX;
-    const double fy = DiscY + std::sqrt((DiscRadius + FilletRadius) * (DiscRadius + FilletRadius) - dx * dx);
+    const QPointF centre = filletCentre(edge, outward);
+    const double fx = centre.x();
+    const double fy = centre.y();
     if (y > fy || x < std::min(fx, edge) || x > std::max(fx, edge))
         return false;
     // Only on the handle's side of the line from the fillet circle's centre to the disc
@@ -53,7 +63,46 @@ bool inFillet(double x, double y, double edge, int outward)
     return dist(x, y, fx, fy) >= FilletRadius;
 }
 
+// The handle's bottom corners lose 1, 1, 2 and 4 pixels: about a quarter circle this big.
+constexpr double HandleCornerRadius = 4.5;
+
+// Distance to the fillet's part of the body, inside the region inFillet() looks at; far
+// away elsewhere.
+double filletDistance(QPointF p, double edge, QPointF c)
+{
+    const double x = p.x(), y = p.y();
+    if (y > c.y() || x < std::min(c.x(), edge) || x > std::max(c.x(), edge))
+        return 1e9;
+    auto side = [&](double px, double py) { return (DiscX - c.x()) * (py - c.y()) - (DiscY - c.y()) * (px - c.x()); };
+    if (side(x, y) * side(edge, c.y()) < 0)
+        return 1e9;
+    return FilletRadius - dist(x, y, c.x(), c.y());
+}
+
 } // namespace
+
+double boardBodyDistance(QPointF p)
+{
+    const double left = HandleLeft - 0.5;
+    const double right = HandleRight + 0.5;
+    const double top = static_cast<int>(DiscY) - 0.5;
+    const double bottom = HandleBottom + 0.5;
+    const double handle = sdRoundBox(p, {(left + right) / 2, (top + bottom) / 2},
+                                     {(right - left) / 2, (bottom - top) / 2}, HandleCornerRadius);
+    static const QPointF leftFillet = filletCentre(left, -1);
+    static const QPointF rightFillet = filletCentre(right, +1);
+    const double body = std::min({sdCircle(p, {DiscX, DiscY}, DiscRadius), handle, filletDistance(p, left, leftFillet),
+                                  filletDistance(p, right, rightFillet)});
+    return std::max(body, -sdCircle(p, {HoleX, HoleY}, HoleRadius));
+}
+
+QImage drawBoardAt(double ratio)
+{
+    return drawSharp(
+        QSize(BoardWidth, BoardHeight), ratio,
+        [ratio](QPointF p, int, int) { return covered(Black, coverage(boardBodyDistance(p), ratio)); },
+        [](QPointF p) { return std::abs(boardBodyDistance(p)); });
+}
 
 bool boardBodyAt(int x, int y)
 {

@@ -2,6 +2,7 @@
 // The black board body: a disc on a short handle, with a hole for the face.
 
 #include <QImage>
+#include <QPointF>
 
 namespace korvala::assetgen {
 
@@ -13,5 +14,12 @@ inline constexpr int BoardHeight = 450;
 bool boardBodyAt(int x, int y);
 
 QImage drawBoard();
+
+// Signed distance (1x pixels, negative inside) from point p to the body's outline: the
+// same disc, handle, fillets and hole as boardBodyAt(), as smooth shapes.
+double boardBodyDistance(QPointF p);
+
+// The body drawn at a device pixel ratio (see Sharp.h), transparent around it.
+QImage drawBoardAt(double ratio);
 
 } // namespace korvala::assetgen

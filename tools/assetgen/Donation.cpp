@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/Raster.h"
 #include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/Sharp.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +132,37 @@ QImage drawDonation()
         }
     }
     return img;
+}
+
+QImage drawDonationAt(double ratio)
+{
+    constexpr int Grid = 4;
+    return drawSharp(QSize(DonationWidth, DonationHeight), ratio, [ratio](QPointF, int i, int j) {
+        auto sample = [&](double sx, double sy) { return sceneAt(QPointF((i + sx) / ratio - 0.5, (j + sy) / ratio - 0.5)); };
+        auto same = [](Colour3 a, Colour3 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+        // A pixel whose four corners show one colour is that colour: no line of the scene is
+        // thinner than a device pixel. Only the others average the whole grid.
+        const Colour3 corner = sample(0, 0);
+        if (same(corner, sample(1, 0)) && same(corner, sample(0, 1)) && same(corner, sample(1, 1)))
+            return same(corner, Paper) ? QRgb(0) : covered(rgb(static_cast<int>(corner.r), static_cast<int>(corner.g), static_cast<int>(corner.b)), 1);
+        Colour3 sum{0, 0, 0};
+        int drawn = 0;
+        for (int sy = 0; sy < Grid; ++sy) {
+            for (int sx = 0; sx < Grid; ++sx) {
+                const Colour3 c = sample((sx + 0.5) / Grid, (sy + 0.5) / Grid);
+                if (same(c, Paper))
+                    continue;
+                ++drawn;
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+            }
+        }
+        if (drawn == 0)
+            return QRgb(0);
+        auto channel = [drawn](double v) { return static_cast<int>(std::lround(v / drawn)); };
+        return covered(rgb(channel(sum.r), channel(sum.g), channel(sum.b)), drawn / double(Grid * Grid));
+    });
 }
 
 } // namespace korvala::assetgen

@@ -1,8 +1,11 @@
 #include "tools/assetgen/Faces.h"
 
 #include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/Sharp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -33,17 +36,19 @@ bool outlineAt(int x, int y)
            (!faceDiscAt(x - 1, y) || !faceDiscAt(x + 1, y) || !faceDiscAt(x, y - 1) || !faceDiscAt(x, y + 1));
 }
 
-QRgb outlineInk(int x, int y)
+// Navy and maroon on the upper-right and lower-right stretches, black and purple on the
+// rest, alternating from pixel to pixel: pixel (i, j), whose centre is at (x, y).
+QRgb outlineInk(double x, double y, int i, int j)
 {
-    // Navy and maroon on the upper-right and lower-right stretches, black and purple on
-    // the rest, alternating along the circle.
     const double degrees = std::atan2(CentreY - y, x - CentreX) * 180 / std::numbers::pi;
     const bool right = std::abs(degrees) >= 15 && std::abs(degrees) <= 70;
-    const bool even = ((x + y) & 1) == 0;
+    const bool even = ((i + j) & 1) == 0;
     if (right)
         return even ? Navy : Maroon;
     return even ? Black : Purple;
 }
+
+QRgb outlineInk(int x, int y) { return outlineInk(x, y, x, y); }
 
 // Row of a smooth arch through (9, 16) and (24, 16) that is depth rows lower at the middle.
 double archRow(int x, double depth)
@@ -120,7 +125,76 @@ void drawMouth(QImage &img, Face mood)
     }
 }
 
+// Smooth shapes of the same features, in 1x pixels; a one-pixel line is a stroke half a
+// pixel either side of the pixels' centres.
+constexpr double Stroke = 0.5;
+
+// Distance to a stroke along an arch (archRow) from column x0 to x1.
+double archDistance(QPointF p, double x0, double x1, double depth)
+{
+    constexpr int Steps = 30;
+    double best = 1e9;
+    QPointF from(x0, archRow(static_cast<int>(x0), depth));
+    for (int i = 1; i <= Steps; ++i) {
+        const double x = x0 + (x1 - x0) * i / Steps;
+        const double t = (x - 16.5) / 7.5;
+        const QPointF to(x, 16 + depth * (1 - t * t));
+        best = std::min(best, sdCapsule(p, from, to, Stroke));
+        from = to;
+    }
+    return best;
+}
+
+// Distance to the features drawn in the dark inks, for the mood; the happy face's open
+// mouth also gives the distance to its red part.
+double featureDistance(QPointF p, Face mood, double *red)
+{
+    double d = std::min(sdEllipse(p, {12.5, 12}, 2, 3.5), sdEllipse(p, {20.5, 12}, 2, 3.5));
+    *red = 1e9;
+    switch (mood) {
+    case Face::Neutral:
+        return std::min(d, sdCapsule(p, {12, 24}, {21, 24}, Stroke));
+    case Face::Happy: {
+        d = std::min({d, sdCapsule(p, {5, 19}, {8, 19}, Stroke), sdCapsule(p, {25, 19}, {28, 19}, Stroke)});
+        if (p.x() < 7.5 || p.x() > 25.5 || p.y() < 14.5 || p.y() > 28.5)
+            return d;
+        d = std::min({d, archDistance(p, 9, 24, 4), archDistance(p, 9, 24, 11)});
+        // Inside the mouth, between the two lips: dark above row 24, red from it down.
+        const double t = (p.x() - 16.5) / 7.5;
+        const double inside = std::max({16 + 4 * (1 - t * t) - p.y(), p.y() - (16 + 11 * (1 - t * t)),
+                                        8.5 - p.x(), p.x() - 24.5});
+        *red = std::max(inside, 23.5 - p.y());
+        return std::min(d, std::max(inside, p.y() - 23.5));
+    }
+    case Face::Sad: {
+        const std::array<double, 5> strokes = {
+            sdCapsule(p, {12, 26}, {15, 23}, Stroke), sdCapsule(p, {15, 23}, {18, 23}, Stroke),
+            sdCapsule(p, {18, 23}, {21, 26}, Stroke), sdCapsule(p, {12, 4}, {9, 7}, Stroke),
+            sdCapsule(p, {21, 4}, {24, 7}, Stroke)};
+        return std::min(d, *std::min_element(strokes.begin(), strokes.end()));
+    }
+    }
+    return d;
+}
+
 } // namespace
+
+QImage drawFaceAt(Face mood, double ratio)
+{
+    const QRgb fill = mood == Face::Happy ? rgb(255, 255, 0) : mood == Face::Sad ? rgb(255, 72, 72) : rgb(221, 221, 219);
+    return drawSharp(QSize(FaceSize, FaceSize), ratio, [=](QPointF p, int i, int j) {
+        const double r = dist(p.x(), p.y(), CentreX, CentreY);
+        const double a = coverage(r - Radius, ratio);
+        if (a <= 0)
+            return QRgb(0);
+        QRgb px = mix(fill, outlineInk(p.x(), p.y(), i, j), coverage(Radius - 1 - r, ratio));
+        double red = 0;
+        const double ink = featureDistance(p, mood, &red);
+        px = mix(px, Red, coverage(red, ratio));
+        px = mix(px, featureInk(i, j), coverage(ink, ratio));
+        return covered(px, a);
+    });
+}
 
 bool faceDiscAt(int x, int y)
 {

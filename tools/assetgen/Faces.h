@@ -14,4 +14,8 @@ bool faceDiscAt(int x, int y);
 
 QImage drawFace(Face mood);
 
+// The face drawn at a device pixel ratio (see Sharp.h): the same disc, outline, eyes and
+// mouth as smooth shapes, the dark colours still mixed pixel by pixel, transparent around.
+QImage drawFaceAt(Face mood, double ratio);
+
 } // namespace korvala::assetgen

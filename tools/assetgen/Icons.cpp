@@ -2,6 +2,9 @@
 
 #include "tools/assetgen/Raster.h"
 #include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/Sharp.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,14 @@ constexpr QRgb Cyan = rgb(0, 255, 255);
 constexpr QRgb Silver = rgb(192, 192, 192);
 
 bool inDisc(int x, int y, double radius) { return dist(x, y, 15.5, 15.5) < radius; }
+
+constexpr QPointF Middle(15.5, 15.5);
+
+// A box of pixel columns x0 to x1 and rows y0 to y1, as a smooth shape.
+double sdPixels(QPointF p, double x0, double y0, double x1, double y1)
+{
+    return sdRoundBox(p, {(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0 + 1) / 2, (y1 - y0 + 1) / 2}, 0);
+}
 
 } // namespace
 
@@ -118,6 +129,81 @@ QImage drawHelpIcon()
         }
     }
     return img;
+}
+
+} // namespace korvala::assetgen
+
+namespace korvala::assetgen {
+
+QImage drawStartGlyphsAt(double ratio)
+{
+    const int side = sharpSide(GlyphSize, ratio);
+    QImage strip(side * GlyphCount, side, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    const QRgb colours[GlyphCount] = {Silver, Silver, Red, Red};
+    QPainter painter(&strip);
+    for (int i = 0; i < GlyphCount; ++i) {
+        QImage glyph = drawSharp(QSize(GlyphSize, GlyphSize), ratio, [&](QPointF p, int, int) {
+            return covered(colours[i], coverage(sdPixels(p, 1, 1, GlyphSize - 2, GlyphSize - 2), ratio));
+        });
+        glyph.setDevicePixelRatio(1);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(i * side, 0, glyph);
+    }
+    painter.end();
+    strip.setDevicePixelRatio(ratio);
+    return strip;
+}
+
+QImage drawProgramIconAt(double ratio)
+{
+    return drawSharp(QSize(IconSize, IconSize), ratio, [ratio](QPointF p, int, int) {
+        const double r = dist(p.x(), p.y(), Middle.x(), Middle.y());
+        const double a = coverage(r - 14, ratio);
+        if (a <= 0)
+            return QRgb(0);
+        QRgb px = p.y() < Middle.y() ? (p.x() < Middle.x() ? Red : Blue) : (p.x() < Middle.x() ? Green : Yellow);
+        px = mix(px, Black, coverage(13 - r, ratio)); // the outline
+        const double cross = std::min(std::abs(p.x() - Middle.x()), std::abs(p.y() - Middle.y())) - 1;
+        px = mix(px, Black, coverage(cross, ratio));
+        px = mix(px, Black, coverage(sdPixels(p, 13, 13, 18, 18), ratio));
+        px = mix(px, White, coverage(sdPixels(p, 14, 14, 17, 17), ratio));
+        return covered(px, a);
+    });
+}
+
+QImage drawSmoothProgramIcon(int size)
+{
+    QImage icon = drawProgramIconAt(size / double(IconSize)).convertToFormat(QImage::Format_ARGB32);
+    icon.setDevicePixelRatio(1);
+    return icon;
+}
+
+QImage drawInfoIconAt(double ratio)
+{
+    return drawSharp(QSize(IconSize, IconSize), ratio, [ratio](QPointF p, int, int) {
+        const double a = coverage(sdCircle(p, Middle, 16), ratio);
+        if (a <= 0)
+            return QRgb(0);
+        const double dot = dist(p.x(), p.y(), 15.5, 4);
+        QRgb px = mix(Green, Blue, coverage(dot - 3.6, ratio));
+        px = mix(px, Black, coverage(dot - 1.2, ratio));
+        const double letter = std::min({sdPixels(p, 12, 9, 19, 26), sdPixels(p, 9, 9, 22, 9), sdPixels(p, 9, 24, 22, 26)});
+        return covered(mix(px, Blue, coverage(letter, ratio)), a);
+    });
+}
+
+QImage drawHelpIconAt(double ratio)
+{
+    return drawSharp(QSize(IconSize, IconSize), ratio, [ratio](QPointF p, int, int) {
+        const double a = coverage(sdCircle(p, Middle, 15), ratio);
+        if (a <= 0)
+            return QRgb(0);
+        // Yellow, ringed in black as wide as the pixels that touch it at 1x.
+        const double mark = sdQuestionMark(p, QPointF(15.5, 3.6), 1.0);
+        const QRgb px = mix(mix(Cyan, Black, coverage(mark - 1.2, ratio)), Yellow, coverage(mark, ratio));
+        return covered(px, a);
+    });
 }
 
 } // namespace korvala::assetgen

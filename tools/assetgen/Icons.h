@@ -22,4 +22,16 @@ QImage drawProgramIcon(int size = IconSize);
 QImage drawInfoIcon();
 QImage drawHelpIcon();
 
+// The same pictures drawn at a device pixel ratio (see Sharp.h), smooth, with real
+// transparency: the glyph strip's four images each drawn in its own square of
+// sharpSide(17, ratio) device pixels, side by side.
+QImage drawStartGlyphsAt(double ratio);
+QImage drawProgramIconAt(double ratio);
+QImage drawInfoIconAt(double ratio);
+QImage drawHelpIconAt(double ratio);
+
+// The program icon as the desktop and the window manager show it, size x size pixels: the
+// 32 px geometry drawn smooth at that size.
+QImage drawSmoothProgramIcon(int size);
+
 } // namespace korvala::assetgen

@@ -1,6 +1,7 @@
 #include "tools/assetgen/Pads.h"
 
 #include "tools/assetgen/Raster.h"
+#include "tools/assetgen/Sharp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,15 @@ constexpr double WhiteRingX = -11.79;
 constexpr double OuterRadius = 135.25;
 constexpr double InnerRadius = 30.61;
 constexpr double DarkInnerRadius = 32.8;
+// The rims as bands, in 1x pixels: the dark rim covers the first two columns and the last
+// two rows of B, the light rim the outer arc's last pixel and the top row and last column
+// where the arc meets the picture's edges.
+constexpr double DarkEdgeX = 1.5;
+constexpr double DarkEdgeY = Last - 1.5;
+constexpr double LightRimWidth = 1;
+constexpr double LightEdgeY = 0.5;
+constexpr double LightEdgeX = Last - 0.5;
+constexpr double HighlightRadius = 42;
 
 bool beyondOuterArc(int x, int y)
 {
@@ -154,6 +164,72 @@ QImage drawPad(Colour c, PadPicture state)
         }
     }
     return img;
+}
+
+namespace {
+
+struct SharpPad {
+    Colour colour;
+    PadPicture state;
+    PadColours colours;
+    bool flipX, flipY;
+    double ratio;
+
+    // The point in B's picture, of which every other pad is a turn or a mirror.
+    QPointF inB(QPointF p) const { return {flipX ? Last - p.x() : p.x(), flipY ? Last - p.y() : p.y()}; }
+
+    QRgb shade(QPointF p) const
+    {
+        const QPointF b = inB(p);
+        const double d = dist(b.x(), b.y(), WhiteRingX, RingY);
+        const double square = std::max({-0.5 - b.x(), b.x() - (Last + 0.5), -0.5 - b.y(), b.y() - (Last + 0.5)});
+        const double a = coverage(std::max({d - OuterRadius, InnerRadius - d, square}), ratio);
+        if (a <= 0)
+            return 0;
+        if (state == PadPicture::Out)
+            return covered(Black, a);
+        QRgb px = state == PadPicture::Off ? colours.offFill : colours.onFill;
+        if (state == PadPicture::On) {
+            const int k = highlightLevel(colour, dist(p.x(), p.y(), colours.highlightCentre.x(),
+                                                      colours.highlightCentre.y()));
+            px = rgb(qRed(px) == 0 ? k : qRed(px), qGreen(px) == 0 ? k : qGreen(px), qBlue(px) == 0 ? k : qBlue(px));
+        }
+        const double dark = std::min({b.x() - DarkEdgeX, DarkEdgeY - b.y(), dist(b.x(), b.y(), RingX, RingY) - DarkInnerRadius});
+        px = mix(px, colours.darkRim, coverage(dark, ratio));
+        const double light = std::min({OuterRadius - LightRimWidth - d, b.y() - LightEdgeY, LightEdgeX - b.x()});
+        return covered(mix(px, colours.lightRim, coverage(light, ratio)), a);
+    }
+
+    // Distance from p to the nearest edge of any band, or to the highlight, whose colours
+    // change from pixel to pixel.
+    double flatWithin(QPointF p) const
+    {
+        const QPointF b = inB(p);
+        const double d = dist(b.x(), b.y(), WhiteRingX, RingY);
+        double near = std::min({std::abs(d - OuterRadius), std::abs(d - InnerRadius),
+                                std::abs(b.x() + 0.5), std::abs(b.x() - (Last + 0.5)),
+                                std::abs(b.y() + 0.5), std::abs(b.y() - (Last + 0.5))});
+        if (state == PadPicture::Out)
+            return near;
+        near = std::min({near, std::abs(d - (OuterRadius - LightRimWidth)),
+                         std::abs(dist(b.x(), b.y(), RingX, RingY) - DarkInnerRadius), std::abs(b.x() - DarkEdgeX),
+                         std::abs(b.y() - DarkEdgeY), std::abs(b.y() - LightEdgeY), std::abs(b.x() - LightEdgeX)});
+        if (state == PadPicture::On)
+            near = std::min(near, std::max(0.0, dist(p.x(), p.y(), colours.highlightCentre.x(),
+                                                     colours.highlightCentre.y()) - HighlightRadius));
+        return near;
+    }
+};
+
+} // namespace
+
+QImage drawPadAt(Colour c, PadPicture state, double ratio)
+{
+    if (!isPadColour(c))
+        c = 1;
+    const SharpPad pad{c, state, padColours(c), c == 3 || c == 4, c == 3 || c == 2, ratio};
+    return drawSharp(QSize(PadSize, PadSize), ratio, [&pad](QPointF p, int, int) { return pad.shade(p); },
+                     [&pad](QPointF p) { return pad.flatWithin(p); });
 }
 
 } // namespace korvala::assetgen

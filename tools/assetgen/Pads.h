@@ -48,4 +48,8 @@ int highlightLevel(Colour c, double d);
 
 QImage drawPad(Colour c, PadPicture state);
 
+// The same pad drawn at a device pixel ratio (see Sharp.h): the 1x picture's shape, rims and
+// highlight, with smooth edges and transparency instead of white.
+QImage drawPadAt(Colour c, PadPicture state, double ratio);
+
 } // namespace korvala::assetgen

@@ -13,8 +13,12 @@ inline constexpr QRgb Black = 0xff000000u;
 
 inline constexpr QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
 
+// Length of vector (dx, dy); a plain root, far quicker than std::hypot, and exact enough
+// for the small distances of these pictures.
+inline double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 // Distance of pixel centre (x, y) from point (cx, cy).
-inline double dist(double x, double y, double cx, double cy) { return std::hypot(x - cx, y - cy); }
+inline double dist(double x, double y, double cx, double cy) { return length(x - cx, y - cy); }
 
 // An opaque 24-bit picture, all pure white.
 inline QImage whiteImage(int w, int h)

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Shapes.h"
 
+#include "tools/assetgen/Raster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,7 +10,7 @@ namespace korvala::assetgen {
 
 double sdCircle(QPointF p, QPointF centre, double radius)
 {
-    return std::hypot(p.x() - centre.x(), p.y() - centre.y()) - radius;
+    return length(p.x() - centre.x(), p.y() - centre.y()) - radius;
 }
 
 double sdEllipse(QPointF p, QPointF centre, double rx, double ry)
@@ -18,7 +20,7 @@ double sdEllipse(QPointF p, QPointF centre, double rx, double ry)
     const double f = dx * dx / (rx * rx) + dy * dy / (ry * ry) - 1;
     const double gx = 2 * dx / (rx * rx);
     const double gy = 2 * dy / (ry * ry);
-    const double g = std::hypot(gx, gy);
+    const double g = length(gx, gy);
     // First-order distance from the implicit form; at the very centre, the short radius.
     return g > 1e-9 ? f / g : -std::min(rx, ry);
 }
@@ -30,14 +32,14 @@ double sdCapsule(QPointF p, QPointF a, QPointF b, double radius)
     const double len2 = QPointF::dotProduct(ab, ab);
     const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / len2, 0.0, 1.0) : 0.0;
     const QPointF d = ap - ab * t;
-    return std::hypot(d.x(), d.y()) - radius;
+    return length(d.x(), d.y()) - radius;
 }
 
 double sdRoundBox(QPointF p, QPointF centre, QPointF halfSize, double radius)
 {
     const double qx = std::abs(p.x() - centre.x()) - halfSize.x() + radius;
     const double qy = std::abs(p.y() - centre.y()) - halfSize.y() + radius;
-    const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    const double outside = length(std::max(qx, 0.0), std::max(qy, 0.0));
     return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
@@ -58,7 +60,7 @@ double sdQuestionMark(QPointF p, QPointF topCentre, double scale)
     const double angle = std::atan2(r.y(), r.x()); // y down: positive below the centre
     double hook;
     if (r.y() <= 0 || (angle >= 0 && angle <= HookEnd))
-        hook = std::abs(std::hypot(r.x(), r.y()) - HookRadius) - Half;
+        hook = std::abs(length(r.x(), r.y()) - HookRadius) - Half;
     else
         hook = std::min(sdCircle(q, leftEnd, Half), sdCircle(q, rightEnd, Half));
 
