@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config libxcb1-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev
-  pulseaudio pulseaudio-utils
+  libpulse-dev pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils
   clang
   fonts-liberation2

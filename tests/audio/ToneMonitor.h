@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -179,6 +181,41 @@ private:
     QByteArray pending_;
     std::vector<qint16> samples_;
     std::vector<Piece> pieces_;
+};
+
+// Keeps this process and what it starts from now on to two processors, and two busy loops
+// on them, until it goes.
+class TwoBusyCores
+{
+public:
+    TwoBusyCores()
+    {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        sched_getaffinity(0, sizeof mine, &mine);
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+            if (CPU_ISSET(cpu, &mine)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        sched_setaffinity(0, sizeof two, &two);
+        for (QProcess &loop : loops_) {
+            loop.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            loop.waitForStarted(3000);
+        }
+    }
+    ~TwoBusyCores()
+    {
+        for (QProcess &loop : loops_) {
+            loop.kill();
+            loop.waitForFinished(3000);
+        }
+    }
+
+private:
+    QProcess loops_[2];
 };
 
 } // namespace korvala::test
