@@ -1,6 +1,7 @@
 #include "audio/PulseToneOutput.h"
 
 #include <pulse/context.h>
+#include <pulse/operation.h>
 #include <pulse/rtclock.h>
 #include <pulse/timeval.h>
 
@@ -20,6 +21,13 @@ constexpr pa_sample_spec kClipFormat{PA_SAMPLE_U8, ToneOutputApi::kSampleRate, 1
 // a stream that starts again after running dry (its resampler starts afresh), and so loses
 // these instead of the clip's first samples.
 constexpr qsizetype kLead = ToneOutputApi::kSampleRate * 10 / 1000;
+
+// Pauses or resumes the stream; nothing waits for the server's answer.
+void cork(pa_stream *stream, bool paused)
+{
+    if (pa_operation *operation = pa_stream_cork(stream, paused ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
+}
 
 std::uint32_t bytesFor(int ms)
 {
@@ -195,7 +203,7 @@ void PulseToneOutput::play()
     pa_stream_write(stream_, clip_.constData() + kLead - lead, static_cast<size_t>(count + lead), nullptr, 0,
                     PA_SEEK_RELATIVE_ON_READ);
     if (corked_) {
-        pa_stream_cork(stream_, 0, nullptr, nullptr);
+        cork(stream_, false);
         corked_ = false;
         suspended_ = false;
     }
@@ -219,7 +227,7 @@ void PulseToneOutput::onQuiet(pa_mainloop_api *, pa_time_event *, const struct t
     auto *output = static_cast<PulseToneOutput *>(self);
     if (!output->stream_ || output->corked_)
         return;
-    pa_stream_cork(output->stream_, 1, nullptr, nullptr);
+    cork(output->stream_, true);
     output->corked_ = true;
     output->suspended_ = true;
 }
