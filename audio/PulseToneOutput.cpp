@@ -22,10 +22,10 @@ constexpr pa_sample_spec kClipFormat{PA_SAMPLE_U8, ToneOutputApi::kSampleRate, 1
 // these instead of the clip's first samples.
 constexpr qsizetype kLead = ToneOutputApi::kSampleRate * 10 / 1000;
 
-// Pauses or resumes the stream; nothing waits for the server's answer.
-void cork(pa_stream *stream, bool paused)
+// Pauses or resumes the stream; the loop goes on, and `done` runs when the server has done it.
+void cork(pa_stream *stream, bool paused, pa_stream_success_cb_t done = nullptr, void *self = nullptr)
 {
-    if (pa_operation *operation = pa_stream_cork(stream, paused ? 1 : 0, nullptr, nullptr))
+    if (pa_operation *operation = pa_stream_cork(stream, paused ? 1 : 0, done, self))
         pa_operation_unref(operation);
 }
 
@@ -189,8 +189,15 @@ void PulseToneOutput::onStreamState(pa_stream *stream, void *self)
 
 void PulseToneOutput::play()
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !tones_.hasRequest())
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !tones_.hasRequest() || resuming_)
         return;
+    if (corked_) {
+        // The clip follows once the stream runs again: written into a paused stream, its
+        // first moments could be lost while the server sets up to play it.
+        resuming_ = true;
+        cork(stream_, false, &PulseToneOutput::onResumed, this);
+        return;
+    }
     // The whole clip, from its first sample, at the server's read point: over the rest of
     // the clip sounding, or into the silence the server plays when it has nothing. The
     // clips are of one length, so nothing of the clip before is left behind the new one.
@@ -202,11 +209,6 @@ void PulseToneOutput::play()
     soundingUntil_ = now + static_cast<pa_usec_t>(count * 1'000'000 / kSampleRate);
     pa_stream_write(stream_, clip_.constData() + kLead - lead, static_cast<size_t>(count + lead), nullptr, 0,
                     PA_SEEK_RELATIVE_ON_READ);
-    if (corked_) {
-        cork(stream_, false);
-        corked_ = false;
-        suspended_ = false;
-    }
     // Quiet from the clip's end on.
     pauseAfterQuietFrom(soundingUntil_ - now);
 }
@@ -222,10 +224,19 @@ void PulseToneOutput::pauseAfterQuietFrom(pa_usec_t fromNow)
         quiet_ = api->time_new(api, &at, &PulseToneOutput::onQuiet, this);
 }
 
+void PulseToneOutput::onResumed(pa_stream *, int, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    output->resuming_ = false;
+    output->corked_ = false;
+    output->suspended_ = false;
+    output->play();
+}
+
 void PulseToneOutput::onQuiet(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
 {
     auto *output = static_cast<PulseToneOutput *>(self);
-    if (!output->stream_ || output->corked_)
+    if (!output->stream_ || output->corked_ || output->resuming_)
         return;
     cork(output->stream_, true);
     output->corked_ = true;

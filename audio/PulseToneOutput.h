@@ -36,6 +36,7 @@ private:
     static void onQuiet(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     static void onContextState(pa_context *, void *self);
     static void onStreamState(pa_stream *, void *self);
+    static void onResumed(pa_stream *, int, void *self);
 
     void openStream();
     void play();
@@ -55,7 +56,8 @@ private:
     pa_time_event *quiet_ = nullptr;
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr;
-    bool corked_ = false;
+    bool corked_ = false;   // paused after a quiet spell
+    bool resuming_ = false; // asked to play again, not yet done
     pa_usec_t soundingUntil_ = 0; // when the clip last handed over ends, on the server's clock
 };
 

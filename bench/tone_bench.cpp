@@ -184,7 +184,8 @@ int main(int argc, char **argv)
     }
     {
         const TwoBusyCores busy;
-        pumpEvents(300);
+        // The monitor's first piece may carry what the sink played before the recording.
+        pumpEvents(1000);
         for (int n = 0; n < busyTones; ++n) {
             requested.push_back(busyRecording.samples().size());
             player.play(n % 4 + 1);
