@@ -4,8 +4,8 @@
 // loops (this process and the loops kept to two processors) are not whole.
 //
 // Needs the private PulseAudio server: run it under scripts/with-services.sh, e.g.
-//   bash scripts/with-services.sh build/bench/tone_bench [busyTones [bufferMs suspendAfterMs]]
-// (500 tones by default; the other arguments override the output's settings, for comparisons).
+//   bash scripts/with-services.sh build/bench/tone_bench [tones [quiet]]
+// (500 tones by default; "quiet" plays them without the busy loops).
 
 #include "bench/Measure.h"
 #include "audio/TonePlayer.h"
@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace korvala;
@@ -58,10 +60,7 @@ int main(int argc, char **argv)
 
     TonePlayer::Settings settings;
     const int busyTones = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
-    if (argc > 2)
-        settings.bufferMs = std::atoi(argv[2]);
-    if (argc > 3)
-        settings.suspendAfterMs = std::atoi(argv[3]);
+    const bool quiet = argc > 2 && std::string(argv[2]) == "quiet";
     std::printf("settings: server buffer %d ms, paused after %d ms of quiet\n", settings.bufferMs,
                 settings.suspendAfterMs);
 
@@ -183,7 +182,9 @@ int main(int argc, char **argv)
         return 1;
     }
     {
-        const TwoBusyCores busy;
+        std::unique_ptr<TwoBusyCores> busy;
+        if (!quiet)
+            busy = std::make_unique<TwoBusyCores>();
         // The monitor's first piece may carry what the sink played before the recording.
         pumpEvents(1000);
         for (int n = 0; n < busyTones; ++n) {
@@ -220,7 +221,7 @@ int main(int argc, char **argv)
         from = static_cast<std::size_t>(start) + static_cast<std::size_t>(kToneSamples) * kRate / kClipRate
                + kRate / 50;
     }
-    std::printf("tones beside two busy loops on two processors, 450 ms apart: %d of %d not whole, %d not heard\n",
-                broken, busyTones, unheard);
+    std::printf("tones %s, 450 ms apart: %d of %d not whole, %d not heard\n",
+                quiet ? "on a quiet machine" : "beside two busy loops on two processors", broken, busyTones, unheard);
     return 0;
 }
