@@ -198,7 +198,8 @@ inline double bestPlayStart(const std::vector<qint16> &x, const ExpectedPlay &pl
 {
     double best = static_cast<double>(from);
     double bestMisfit = -1;
-    for (std::size_t k = from; k < to; ++k) {
+    // Every other sample first, then to an eighth of one around the best.
+    for (std::size_t k = from; k < to; k += 2) {
         const double f = misfit(x, play, static_cast<double>(k), rate, -2, 5);
         if (bestMisfit < 0 || f < bestMisfit) {
             bestMisfit = f;

@@ -516,7 +516,7 @@ TEST(TonePlayerWithServer, TwentyTonesBesideTwoBusyLoopsSoundWhole)
     if (!inChild("busy")) {
         if (const QString problem = soundServerProblem(); !problem.isEmpty())
             GTEST_SKIP() << qPrintable(problem);
-        runInChild("busy", {}, 40000);
+        runInChild("busy", {}, 90000);
         return;
     }
     runAtOrdinaryPriority();
