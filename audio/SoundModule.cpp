@@ -1,14 +1,19 @@
 // The sound module: the tone output and the sound system it needs, loaded by the tone
-// player on its own thread.
-
-#include "audio/ToneOutput.h"
+// player on its own thread. On Linux the output is a client of the sound server itself;
+// elsewhere it is the toolkit's sink.
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT korvala::ToneOutputApi *korvala_open_tone_output(
+#ifdef Q_OS_WIN
+#include "audio/ToneOutput.h"
+using Output = korvala::ToneOutput;
+#else
+#include "audio/PulseToneOutput.h"
+using Output = korvala::PulseToneOutput;
+#endif
+
+extern "C" Q_DECL_EXPORT korvala::ToneOutputApi *korvala_make_tone_output(
     const std::array<QByteArray, 4> &clips, const korvala::ToneOutputApi::Settings &settings)
 {
-    auto *output = new korvala::ToneOutput(clips, settings);
-    output->open();
-    return output;
+    return new Output(clips, settings);
 }

@@ -30,10 +30,29 @@ ToneOutput::ToneOutput(std::array<QByteArray, 4> clips, Settings settings, QObje
     });
 }
 
-ToneOutput::~ToneOutput()
+ToneOutput::~ToneOutput() = default;
+
+void ToneOutput::run()
 {
+    if (!stopping_.load())
+        open();
+    if (status_.load() == Status::Ready && !stopping_.load())
+        loop_.exec();
+    // Quiet on this thread before it ends; the output itself may be deleted elsewhere.
+    feedTimer_.stop();
+    suspendTimer_.stop();
+    pollTimer_.stop();
+    device_ = nullptr;
     if (sink_)
         sink_->stop();
+    sink_.reset();
+    status_ = Status::Unavailable;
+}
+
+void ToneOutput::stop()
+{
+    stopping_ = true;
+    QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 qint64 ToneOutput::bytesFor(int ms)
@@ -158,6 +177,7 @@ void ToneOutput::onStateChanged()
         device_ = nullptr;
         feedTimer_.stop();
         status_ = Status::Unavailable;
+        loop_.quit();
     }
 }
 

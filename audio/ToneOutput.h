@@ -4,6 +4,7 @@
 #include "audio/ToneStream.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 
@@ -16,8 +17,8 @@ class QIODevice;
 
 namespace korvala {
 
-// The audio side of the tone player, in the sound module. It lives on the player's own
-// thread and keeps one audio sink open for the whole run. While a clip sounds it keeps a
+// The tone output on Windows, through the toolkit's audio sink. It is made on the player's
+// own thread, lives there and keeps one audio sink open for the whole run. While a clip sounds it keeps a
 // short span of the clip written ahead, and only of the clip: between clips the server runs
 // dry and plays silence, and nothing stands before the next clip. After a quiet spell the
 // sink is suspended, so that an idle board costs no processor time.
@@ -32,11 +33,12 @@ public:
     void request(int colour) override;
     Status status() const override { return status_.load(); }
     bool isSuspended() const override { return suspended_.load(); }
-
-    // On the output's thread. Opening the sink may block as long as the sound server does.
-    void open();
+    // Opening the sink may block as long as the sound server does.
+    void run() override;
+    void stop() override;
 
 private:
+    void open();
     void wake();
     void feed();
     void rest();
@@ -61,6 +63,8 @@ private:
     std::atomic<Status> status_{Status::Starting};
     std::atomic<bool> resting_{false};   // no clip sounds: a request must wake the thread
     std::atomic<bool> suspended_{false}; // a request waits for the next look instead
+    std::atomic<bool> stopping_{false};
+    QEventLoop loop_;
 };
 
 } // namespace korvala

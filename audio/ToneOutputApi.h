@@ -16,28 +16,24 @@ public:
 
     struct Settings
     {
-        // The sound server's own buffer, asked for short, so that the server plays in small
-        // steps.
+        // The sound server's own buffer, asked for short: a new clip waits behind what the
+        // server has mixed ahead of the speaker.
         int bufferMs = 30;
+        // Quiet time after a clip's end before the output is paused.
+        int suspendAfterMs = 1000;
+
+        // The toolkit's sink only (Windows), which is fed while a clip sounds:
         // What a sounding clip keeps written ahead of the speaker, so that it does not run
         // dry when the player's thread is held up. A new clip waits behind what is written,
         // so this is also about how late it starts.
         int aheadMs = 30;
         // The first clip after the sink opens starts with this much of it written at once,
         // and the span ahead shrinks back as it plays: the thread is most likely held up
-        // right then (the sound system's code runs for the first time, the server sets the
-        // stream up). Only a clip cut off in its first moments starts any later for it.
+        // right then.
         int firstAfterOpenMs = 100;
-        // How often a sounding clip is topped up; well inside the span ahead. A clip cutting
-        // another off starts behind what is written, between aheadMs - feedMs and aheadMs
-        // after its request, so a rarer top-up costs it nothing; it leaves the thread less
-        // time to be held up before the clip runs dry.
+        // How often a sounding clip is topped up; well inside the span ahead.
         int feedMs = 15;
-        // Quiet time after a clip's end before the sink is suspended.
-        int suspendAfterMs = 1000;
-        // How often a suspended output looks for a request. Waking a thread that has slept
-        // for long can cost the requesting thread a tenth of a millisecond; looking now and
-        // then costs next to nothing, and a first tone after a quiet spell is so much later.
+        // How often a suspended output looks for a request.
         int suspendedPollMs = 30;
     };
 
@@ -48,16 +44,21 @@ public:
     // Any thread, returns at once.
     virtual void request(int colour) = 0;
     virtual Status status() const = 0;
-    // True once the sink has been suspended after a quiet spell; the next request resumes it.
+    // True once the output has been paused after a quiet spell; the next request resumes it.
     virtual bool isSuspended() const = 0;
+
+    // On the player's thread: opens the sound output and plays the requests until stop(),
+    // or until the output cannot open or goes away (the status is then Unavailable); closes
+    // the output, disconnected from the server, before it returns.
+    virtual void run() = 0;
+    // Any thread, returns at once; also before run().
+    virtual void stop() = 0;
 };
 
-// The sound module's one entry point: makes the output on the calling thread, which from
-// then on runs it, and opens the sound output, which may block as long as the sound server
-// does. Deleted on the same thread.
-using OpenToneOutput = ToneOutputApi *(*)(const std::array<QByteArray, 4> &clips,
+// The sound module's one entry point: makes the output, which opens nothing until run().
+using MakeToneOutput = ToneOutputApi *(*)(const std::array<QByteArray, 4> &clips,
                                           const ToneOutputApi::Settings &settings);
 inline constexpr char kSoundModule[] = "korvala-sound";
-inline constexpr char kOpenToneOutput[] = "korvala_open_tone_output";
+inline constexpr char kMakeToneOutput[] = "korvala_make_tone_output";
 
 } // namespace korvala

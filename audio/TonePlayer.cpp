@@ -1,9 +1,11 @@
 #include "audio/TonePlayer.h"
 
 #include "app/Log.h"
-#include "app/Platform.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QLibrary>
 #include <QThread>
 
 namespace korvala {
@@ -13,18 +15,17 @@ namespace {
 // How long quitting waits for an output stuck in a frozen sound server.
 constexpr int kQuitGraceMs = 500;
 
-// Once loaded, the sound system is not cleaned up when the process ends; the process ends
-// right after the program's own exit handlers, keeping its exit status and flushing its
-// output. Its clean-up is unsafe both ways the player can end:
-// - The toolkit's sound support (Qt 6.4) disconnects from the server at exit without taking
-//   the sound system's lock while the sound system's own thread still runs. Now and then
-//   that aborts the process in the sound system's bookkeeping, after the program has done
-//   all its work (about 2 exits in 100 of a bare program that played a sound).
-// - An output stuck in a frozen sound server holds a lock that this clean-up waits for: the
-//   program would hang at exit for as long as the server stays frozen.
-void endProcessWithoutSoundSystemCleanUp()
+// The sound module beside the program's own files once installed, or in the build's module
+// folder for the programs of the build (the game, its tests and benchmarks).
+QStringList modulePaths()
 {
-    platform::skipLibraryCleanUpAtExit();
+    QStringList paths;
+    if (QCoreApplication::instance())
+        paths << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KORVALA_MODULE_DIR_FROM_PROGRAM));
+    paths << QStringLiteral(KORVALA_MODULE_BUILD_DIR);
+    for (QString &path : paths)
+        path = QDir(path).filePath(QLatin1String(kSoundModule));
+    return paths;
 }
 
 } // namespace
@@ -32,9 +33,8 @@ void endProcessWithoutSoundSystemCleanUp()
 TonePlayer::TonePlayer(std::array<QByteArray, 4> pcmClips, Settings settings, Opening opening,
                        QObject *parent)
     : QObject(parent),
-      shared_(new Shared{std::move(pcmClips), settings}),
-      thread_(new QThread),
-      onThread_(new QObject)
+      shared_(new Shared{std::move(pcmClips), settings, modulePaths()}),
+      thread_(QThread::create([shared = shared_] { runOutput(*shared); }))
 {
     thread_->setObjectName(QStringLiteral("korvala-tones"));
     if (opening == Opening::AtOnce)
@@ -46,61 +46,55 @@ void TonePlayer::open()
     if (opening_)
         return;
     opening_ = true;
-    onThread_->moveToThread(thread_);
-    // Loading the sound system, and its first call, which can block on a frozen server,
-    // happen on the player's thread, never on the caller's.
-    connect(thread_, &QThread::started, onThread_, [shared = shared_] { openOutput(*shared); });
-    thread_->start(QThread::TimeCriticalPriority);
+    // Loading the sound system, and opening the output, which can block on a frozen
+    // server, happen on the player's thread, never on the caller's.
+    thread_->start();
 }
 
 TonePlayer::~TonePlayer()
 {
     if (!opening_) {
-        delete onThread_;
         delete thread_;
         return;
     }
-    // Runs after the opening, on the player's thread, where the output was made.
-    QMetaObject::invokeMethod(
-        onThread_,
-        [shared = shared_, onThread = onThread_] {
-            delete shared->output.exchange(nullptr);
-            delete onThread;
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
-    const bool ended = thread_->wait(QDeadlineTimer(kQuitGraceMs));
-    // Once the opening is over: exit handlers run last registered first, so this one then
-    // comes before those the sound system registered when it was loaded.
-    endProcessWithoutSoundSystemCleanUp();
-    if (!ended) {
+    // Either the thread sees this before it runs the output, or this sees the output.
+    shared_->quitting = true;
+    if (ToneOutputApi *output = shared_->output.load())
+        output->stop();
+    if (!thread_->wait(QDeadlineTimer(kQuitGraceMs))) {
         // The output is stuck in the sound server. Leave the thread and the output behind:
-        // the queued clean-up above still runs should the server ever answer.
+        // the thread still ends should the server ever answer.
         return;
     }
+    delete shared_->output.exchange(nullptr);
     delete thread_;
 }
 
-void TonePlayer::openOutput(Shared &shared)
+void TonePlayer::runOutput(Shared &shared)
 {
-    // A tone breaks up when the sink is not fed within its buffer's span. Where the system
-    // allows it, this thread, and the sound system's own thread that the output starts,
-    // run before ordinary work; elsewhere they keep their rank.
-    platform::raiseCurrentThreadPriority();
-    const auto open = reinterpret_cast<OpenToneOutput>(platform::resolveInModule(kSoundModule, kOpenToneOutput));
-    if (!open)
-        qCWarning(logAudio) << "the sound module" << kSoundModule << "cannot be loaded";
-    ToneOutputApi *output = open ? open(shared.clips, shared.settings) : nullptr;
-    if (!output) {
+    QLibrary module;
+    MakeToneOutput make = nullptr;
+    for (const QString &path : shared.modulePaths) {
+        module.setFileName(path);
+        if ((make = reinterpret_cast<MakeToneOutput>(module.resolve(kMakeToneOutput))))
+            break;
+    }
+    if (!make) {
+        qCWarning(logAudio) << "the sound module cannot be loaded:" << module.errorString();
         shared.unavailable = true;
         return;
     }
-    if (output->status() == ToneOutputApi::Status::Unavailable)
-        qCWarning(logAudio) << "the sound output cannot open: the pads stay silent";
+    // The module stays loaded: the output made here lives on after this thread ends.
+    ToneOutputApi *output = make(shared.clips, shared.settings);
     shared.output = output;
-    // A request made while the output was being opened.
+    // A request made while the output was being made.
     if (const int colour = shared.early.exchange(0); colour != 0)
         output->request(colour);
+    if (shared.quitting.load())
+        return;
+    output->run();
+    if (!shared.quitting.load())
+        qCWarning(logAudio) << "the sound output cannot open or went away: the pads stay silent";
 }
 
 void TonePlayer::play(int colour)
@@ -112,7 +106,7 @@ void TonePlayer::play(int colour)
     }
     if (colour < 1 || colour > 4)
         return;
-    // Kept for the output, unless it opened meanwhile and missed it.
+    // Kept for the output, unless it was made meanwhile and missed it.
     shared.early = colour;
     if (ToneOutputApi *output = shared.output.load())
         if (const int early = shared.early.exchange(0); early != 0)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 #include <atomic>
@@ -34,7 +35,8 @@ public:
     // without the wave header. The clips are held in memory for the player's lifetime.
     explicit TonePlayer(std::array<QByteArray, 4> pcmClips, Settings settings = {},
                         Opening opening = Opening::AtOnce, QObject *parent = nullptr);
-    // Stops the sound at once. Waits only a moment for a sound server that does not answer.
+    // Stops the sound at once and closes the output, disconnected from the sound server.
+    // Waits only a moment for an output stuck in a sound server that does not answer.
     ~TonePlayer() override;
 
     // Opens the sound output on the player's thread, unless it is open or opening already.
@@ -49,21 +51,22 @@ public:
     bool isSuspended() const;
 
 private:
-    // What the player's thread works on; it may outlive the player when the sound server
-    // freezes.
+    // What the player's thread works on; it may outlive the player when an output is stuck
+    // in a sound server that does not answer.
     struct Shared
     {
         const std::array<QByteArray, 4> clips;
         const Settings settings;
+        const QStringList modulePaths; // where the sound module may lie, in order
         std::atomic<ToneOutputApi *> output{nullptr};
         std::atomic<bool> unavailable{false};
-        std::atomic<int> early{0}; // a request made before the output was open
+        std::atomic<bool> quitting{false};
+        std::atomic<int> early{0}; // a request made before the output was made
     };
-    static void openOutput(Shared &shared);
+    static void runOutput(Shared &shared);
 
     std::shared_ptr<Shared> shared_;
     QThread *thread_;
-    QObject *onThread_; // lives on thread_ once opening, for running work there
     bool opening_ = false;
 };
 

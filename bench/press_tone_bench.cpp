@@ -9,7 +9,8 @@
 // for each clip).
 //
 // Needs the private PulseAudio server; runs offscreen unless told otherwise:
-//   bash scripts/with-services.sh build/press_tone_bench [idlePairs quickBlocks]
+//   bash scripts/with-services.sh build/press_tone_bench [idlePairs quickBlocks [busy]]
+// With "busy", this process and two busy loops are kept to two processors throughout.
 
 #include "bench/PressSupport.h"
 #include "board/MainWindow.h"
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     const int idlePairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
     const int quickBlocks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
     constexpr int kPerBlock = 6;
+    const bool busy = argc > 3 && std::string(argv[3]) == "busy";
 
     if (const QString problem = test::soundServerProblem(); !problem.isEmpty()) {
         std::printf("no figures: %s\n", qPrintable(problem));
@@ -110,6 +112,9 @@ int main(int argc, char **argv)
         std::printf("no figures: %s\n", qPrintable(error));
         return 1;
     }
+    std::unique_ptr<test::TwoBusyCores> loops;
+    if (busy)
+        loops = std::make_unique<test::TwoBusyCores>();
     pumpEvents(300);
 
     std::vector<Trial> trials;
@@ -164,6 +169,7 @@ int main(int argc, char **argv)
     }
     pumpEvents(300);
     recording.stop();
+    loops.reset();
 
     // The first loud sample that reached us after each trial began, past the previous tone.
     std::vector<double> ms[2][3];
@@ -193,8 +199,8 @@ int main(int argc, char **argv)
         from = onset + kToneAtMonitor;
     }
 
-    std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s\n",
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s%s\n",
+                qPrintable(QGuiApplication::platformName()), busy ? "; beside two busy loops on two processors" : "");
     const TonePlayer::Settings settings;
     std::printf("  board: the window's tone player (output buffer %d ms, suspended after %d ms of "
                 "quiet); bare: a new QAudioSink on the default output for each clip, Qt's default "

@@ -1,10 +1,11 @@
 // Tone player figures: the cost of a tone request on the calling thread, the delay from a
-// request to the clip's first sample at the null sink's monitor, and the processor time
-// of an idle player.
+// request to the clip's first sample at the null sink's monitor, the processor time of the
+// player while tones sound and when idle, and how many of many tones played beside two busy
+// loops (this process and the loops kept to two processors) are not whole.
 //
 // Needs the private PulseAudio server: run it under scripts/with-services.sh, e.g.
-//   bash scripts/with-services.sh build/bench/tone_bench [bufferMs aheadMs feedMs suspendAfterMs suspendedPollMs]
-// (the optional arguments override the player's output settings, for comparisons).
+//   bash scripts/with-services.sh build/bench/tone_bench [tones [quiet]]
+// (500 tones by default; "quiet" plays them without the busy loops).
 
 #include "bench/Measure.h"
 #include "audio/TonePlayer.h"
@@ -15,7 +16,10 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace korvala;
@@ -55,20 +59,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     TonePlayer::Settings settings;
-    if (argc > 1)
-        settings.bufferMs = std::atoi(argv[1]);
-    if (argc > 2)
-        settings.aheadMs = std::atoi(argv[2]);
-    if (argc > 3)
-        settings.feedMs = std::atoi(argv[3]);
-    if (argc > 4)
-        settings.suspendAfterMs = std::atoi(argv[4]);
-    if (argc > 5)
-        settings.suspendedPollMs = std::atoi(argv[5]);
-    std::printf("settings: server buffer %d ms, %d ms written ahead, topped up every %d ms, "
-                "suspended after %d ms of quiet, then looking for requests every %d ms\n",
-                settings.bufferMs, settings.aheadMs, settings.feedMs, settings.suspendAfterMs,
-                settings.suspendedPollMs);
+    const int busyTones = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    const bool quiet = argc > 2 && std::string(argv[2]) == "quiet";
+    std::printf("settings: server buffer %d ms, paused after %d ms of quiet\n", settings.bufferMs,
+                settings.suspendAfterMs);
 
     if (const QString problem = soundServerProblem(); !problem.isEmpty()) {
         std::printf("no figures: %s\n", qPrintable(problem));
@@ -120,8 +114,16 @@ int main(int argc, char **argv)
     pumpEvents(600);
     recording.stop();
 
-    // Idle processor time, without the recording: 2 s after a clip ended.
-    player.play(1);
+    // Processor time without the recording: tones 400 ms apart for 10 s, then idle from
+    // 2 s after the last clip ended.
+    const double soundCpu0 = cpuSeconds();
+    const qint64 sound0 = steadyNs();
+    for (int n = 0; n < 25; ++n) {
+        player.play(n % 4 + 1);
+        pumpEvents(400);
+    }
+    const double soundingCpu =
+        100.0 * (cpuSeconds() - soundCpu0) / (static_cast<double>(steadyNs() - sound0) / 1e9);
     pumpEvents(400 + 2000);
     const bool idleSuspended = player.isSuspended();
     const double idleCpu = cpuPercentOver(5000);
@@ -166,7 +168,60 @@ int main(int argc, char **argv)
     report("all of the above", allMs, "ms");
     std::printf("requests that found the output suspended: %d of %zu\n", suspendedFound,
                 requestUs[Suspended].size());
-    std::printf("processor, one core = 100%%: idle 2 s after the last tone %.2f%% (output %s)\n",
-                idleCpu, idleSuspended ? "suspended" : "NOT suspended");
+    std::printf("processor, one core = 100%%: tones 400 ms apart %.2f%%; idle 2 s after the last tone "
+                "%.2f%% (output %s)\n",
+                soundingCpu, idleCpu, idleSuspended ? "paused" : "NOT paused");
+    std::fflush(stdout);
+
+    // Tones beside two busy loops, each checked whole against its clip from its first
+    // sample to its last and the silence after it.
+    std::vector<std::size_t> requested;
+    MonitorRecording busyRecording;
+    if (!busyRecording.start(&error)) {
+        std::printf("no figures: %s\n", qPrintable(error));
+        return 1;
+    }
+    {
+        std::unique_ptr<TwoBusyCores> busy;
+        if (!quiet)
+            busy = std::make_unique<TwoBusyCores>();
+        // The monitor's first piece may carry what the sink played before the recording.
+        pumpEvents(1000);
+        for (int n = 0; n < busyTones; ++n) {
+            requested.push_back(busyRecording.samples().size());
+            player.play(n % 4 + 1);
+            pumpEvents(450);
+        }
+        pumpEvents(300);
+        busyRecording.stop();
+    }
+    const std::array<QByteArray, 4> clips = padClips();
+    const std::vector<qint16> &y = busyRecording.samples();
+    constexpr int kRate = MonitorRecording::kRate;
+    int broken = 0;
+    int unheard = 0;
+    from = 0;
+    for (int n = 0; n < busyTones; ++n) {
+        ExpectedPlay tone;
+        tone.append(clips[n % 4], kToneSamples + 110);
+        from = std::max(from, requested[n] - std::min<std::size_t>(requested[n], kRate / 20));
+        const std::size_t onset = busyRecording.onsetFrom(from, 1000);
+        if (onset == MonitorRecording::npos) {
+            ++unheard;
+            continue;
+        }
+        const std::size_t early = std::min<std::size_t>(onset - from, kRate / 100);
+        const double start = bestPlayStart(y, tone, onset - early, onset + kRate / 1000, kRate);
+        const PlayMatch m = matchAt(y, tone, start, kRate);
+        if (m.worstError >= kMatched) {
+            ++broken;
+            std::printf("  tone %d not whole: worst residual %.3f of a tone's level, %.1f ms after its first sample\n",
+                        n + 1, m.worstError, m.worstAtMs);
+        }
+        from = static_cast<std::size_t>(start) + static_cast<std::size_t>(kToneSamples) * kRate / kClipRate
+               + kRate / 50;
+    }
+    std::printf("tones %s, 450 ms apart: %d of %d not whole, %d not heard\n",
+                quiet ? "on a quiet machine" : "beside two busy loops on two processors", broken, busyTones, unheard);
     return 0;
 }

@@ -73,10 +73,8 @@ if(TARGET korvala)
   if(WIN32)
     install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
   else()
+    # The tone player finds it from the program's folder (audio/CMakeLists.txt).
     install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/korvala)
-    file(RELATIVE_PATH korvala_bin_to_modules ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-         ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/korvala)
-    set_target_properties(korvala PROPERTIES INSTALL_RPATH "$ORIGIN/${korvala_bin_to_modules}")
   endif()
 
   if(WIN32)

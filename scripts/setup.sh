@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config libxcb1-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-wayland
   libgtest-dev libgmock-dev
-  pulseaudio pulseaudio-utils
+  libpulse-dev pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils openbox
   sway grim libwayland-dev
   clang

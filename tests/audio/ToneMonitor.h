@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -119,22 +121,16 @@ public:
 
     const std::vector<qint16> &samples() const { return samples_; }
 
-    // When sample k reached us, on the steady clock in nanoseconds: dated by the promptest
-    // piece of the recording within a second of it. The monitor's first piece is left out,
-    // as it may carry samples made before the recording started.
+    // When sample k reached us, on the steady clock in nanoseconds: when the piece of the
+    // recording that holds it came. The server hands over what it has mixed within a few
+    // milliseconds, so this is when the sample was mixed, at most that much late. (The
+    // recording's own timeline cannot date it: a server that mixes ahead and then mixes a
+    // stretch again for a new clip hands over both.)
     qint64 arrivalNs(std::size_t k) const
     {
-        const std::size_t window = kRate;
-        qint64 offset = std::numeric_limits<qint64>::max();
-        for (std::size_t i = 1; i < pieces_.size(); ++i) {
-            const std::size_t end = pieces_[i].end;
-            if (end + window < k || end > k + window)
-                continue;
-            offset = std::min(offset, pieces_[i].atNs - nsFor(end));
-        }
-        if (offset == std::numeric_limits<qint64>::max() && !pieces_.empty())
-            offset = pieces_.front().atNs - nsFor(pieces_.front().end);
-        return offset + nsFor(k);
+        const auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), k,
+                                            [](std::size_t at, const Piece &p) { return at < p.end; });
+        return piece == pieces_.end() ? std::numeric_limits<qint64>::max() : piece->atNs;
     }
 
     // Index of the first sample louder than threshold from index `from`, or npos.
@@ -164,11 +160,6 @@ private:
             pieces_.push_back({now, samples_.size()});
     }
 
-    static qint64 nsFor(std::size_t samples)
-    {
-        return static_cast<qint64>(samples) * 1'000'000'000 / kRate;
-    }
-
     struct Piece
     {
         qint64 atNs;      // when it reached us
@@ -179,6 +170,41 @@ private:
     QByteArray pending_;
     std::vector<qint16> samples_;
     std::vector<Piece> pieces_;
+};
+
+// Keeps this process and what it starts from now on to two processors, and two busy loops
+// on them, until it goes.
+class TwoBusyCores
+{
+public:
+    TwoBusyCores()
+    {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        sched_getaffinity(0, sizeof mine, &mine);
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+            if (CPU_ISSET(cpu, &mine)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        sched_setaffinity(0, sizeof two, &two);
+        for (QProcess &loop : loops_) {
+            loop.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            loop.waitForStarted(3000);
+        }
+    }
+    ~TwoBusyCores()
+    {
+        for (QProcess &loop : loops_) {
+            loop.kill();
+            loop.waitForFinished(3000);
+        }
+    }
+
+private:
+    QProcess loops_[2];
 };
 
 } // namespace korvala::test

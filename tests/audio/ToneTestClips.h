@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -93,6 +95,127 @@ inline QByteArray clipSamples(int colour)
 inline std::array<QByteArray, 4> padClips()
 {
     return {clipSamples(1), clipSamples(2), clipSamples(3), clipSamples(4)};
+}
+
+// What the sink should have played: clips, each from its first sample for a number of its
+// samples (the whole clip, or up to the sample at which the next one cut it off), back to
+// back, in the clips' own rate and unsigned 8-bit samples.
+class ExpectedPlay
+{
+public:
+    void append(const QByteArray &clip, int samples)
+    {
+        samples_.append(clip.left(samples));
+    }
+    int size() const { return static_cast<int>(samples_.size()); }
+
+    // The played samples as a sink running `rate` Hz gives them at 16 bits, at output sample
+    // k when the first played sample lies at output sample t0 (fractional): band-limited
+    // interpolation, as a resampler does it, within the clips' band.
+    double at(double k, double t0, int rate) const
+    {
+        const double i = (k - t0) * kClipRate / rate;
+        const int centre = static_cast<int>(std::floor(i));
+        constexpr int kTaps = 24;
+        double sum = 0;
+        for (int j = centre - kTaps + 1; j <= centre + kTaps; ++j) {
+            if (j < 0 || j >= size())
+                continue;
+            const double d = i - j;
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * d / kTaps);
+            const double sinc = d == 0 ? 1.0 : std::sin(std::numbers::pi * d) / (std::numbers::pi * d);
+            sum += (static_cast<std::uint8_t>(samples_[j]) - 128) * 256.0 * sinc * window;
+        }
+        return sum;
+    }
+
+private:
+    QByteArray samples_;
+};
+
+// How closely a played clip must follow its samples: the worst millisecond's residual, as a
+// share of a steady tone's level. The sink's resampling leaves about 0.02 in a steady tone
+// and up to about 0.05 where one clip cuts another off at full level; a start or a stretch
+// missing, or a clip placed off its sample grid, leaves 0.2 and more.
+inline constexpr double kMatched = 0.1;
+
+// How a recording matches what should have been played, from the first played sample on.
+struct PlayMatch
+{
+    double t0 = 0;            // output sample of the first played sample
+    double worstError = 1e9;  // the worst 1 ms stretch: its residual's RMS over a steady tone's RMS
+    double worstAtMs = 0;     // where that stretch starts, from t0
+};
+
+// The residual, 1 ms at a time, of the recording against the expected play placed at t0,
+// from `before` ms ahead of t0 (where the recording must be silent) to the play's end.
+inline PlayMatch matchAt(const std::vector<qint16> &x, const ExpectedPlay &play, double t0, int rate,
+                         double before = 2.0)
+{
+    constexpr double kToneRms = 10500; // a steady tone at full scale, in 16-bit steps
+    const double span = static_cast<double>(play.size()) * rate / kClipRate;
+    const auto window = static_cast<std::size_t>(rate / 1000);
+    PlayMatch m{t0, 0, 0};
+    for (double from = t0 - before * rate / 1000; from < t0 + span; from += static_cast<double>(window)) {
+        double sum = 0;
+        std::size_t n = 0;
+        for (std::size_t j = 0; j < window; ++j) {
+            const double k = std::floor(from) + static_cast<double>(j);
+            if (k < 0 || k >= static_cast<double>(x.size()))
+                return {t0, 1e9, (k - t0) * 1000 / rate};
+            const double r = x[static_cast<std::size_t>(k)] - play.at(k, t0, rate);
+            sum += r * r;
+            ++n;
+        }
+        const double error = std::sqrt(sum / static_cast<double>(n)) / kToneRms;
+        if (error > m.worstError) {
+            m.worstError = error;
+            m.worstAtMs = (from - t0) * 1000 / rate;
+        }
+    }
+    return m;
+}
+
+// Sum of squared differences between the recording and the play placed at t0, over
+// [fromMs, toMs) from t0.
+inline double misfit(const std::vector<qint16> &x, const ExpectedPlay &play, double t0, int rate,
+                     double fromMs, double toMs)
+{
+    double sum = 0;
+    const auto first = static_cast<std::size_t>(std::max(0.0, std::floor(t0 + fromMs * rate / 1000)));
+    const auto last = static_cast<std::size_t>(std::max(0.0, t0 + toMs * rate / 1000));
+    for (std::size_t k = first; k < last && k < x.size(); ++k) {
+        const double r = x[k] - play.at(static_cast<double>(k), t0, rate);
+        sum += r * r;
+    }
+    return sum;
+}
+
+// Where in [from, to) the play fits the recording best: the output sample, to an eighth of
+// one, at which its first sample lies.
+inline double bestPlayStart(const std::vector<qint16> &x, const ExpectedPlay &play, std::size_t from,
+                            std::size_t to, int rate)
+{
+    double best = static_cast<double>(from);
+    double bestMisfit = -1;
+    // Every other sample first, then to an eighth of one around the best.
+    for (std::size_t k = from; k < to; k += 2) {
+        const double f = misfit(x, play, static_cast<double>(k), rate, -2, 5);
+        if (bestMisfit < 0 || f < bestMisfit) {
+            bestMisfit = f;
+            best = static_cast<double>(k);
+        }
+    }
+    const double coarse = best;
+    bestMisfit = -1;
+    for (double t = coarse - 2; t <= coarse + 2; t += 0.125) {
+        const double f = misfit(x, play, t, rate, -2, 20);
+        if (bestMisfit < 0 || f < bestMisfit) {
+            bestMisfit = f;
+            best = t;
+        }
+    }
+    return best;
 }
 
 } // namespace korvala::test

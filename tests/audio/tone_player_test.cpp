@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using korvala::TonePlayer;
@@ -113,6 +119,132 @@ TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
     // Silence before B and after J's 378 ms.
     EXPECT_LT(loudest(x, 0, startB - std::min(startB, samplesIn(1))), kQuiet);
     EXPECT_LT(loudest(x, startJ + kToneLength + samplesIn(2), x.size()), kQuiet);
+}
+
+// Where the play's first sample lies, searched around the recording's first loud sound from
+// `from` on; negative when nothing sounded.
+double playStart(const MonitorRecording &recording, const ExpectedPlay &play, std::size_t from = 0)
+{
+    const std::size_t onset = recording.onsetFrom(from, kLoud);
+    if (onset == MonitorRecording::npos)
+        return -1;
+    const std::size_t early = std::min(onset - from, samplesIn(10));
+    return bestPlayStart(recording.samples(), play, onset - early, onset + samplesIn(1), kRate);
+}
+
+// The number of samples of the clip sounding from t0 after which the next one, starting from
+// its first sample, fits the recording best, searched around `aboutMs`.
+int cutAfter(const std::vector<qint16> &x, const ExpectedPlay &before, const QByteArray &clip, int clipSamples,
+             const QByteArray &next, double t0, double aboutMs)
+{
+    const int about = static_cast<int>(aboutMs * kClipRate / 1000);
+    const int reach = 60 * kClipRate / 1000;
+    int best = about;
+    double bestMisfit = -1;
+    for (int m = std::max(1, about - reach); m <= std::min(clipSamples, about + reach); ++m) {
+        ExpectedPlay play = before;
+        play.append(clip, m);
+        play.append(next, kClipSamples);
+        const double switchMs = (play.size() - kClipSamples) * 1000.0 / kClipRate;
+        const double f = misfit(x, play, t0, kRate, switchMs - 5, switchMs + 10);
+        if (bestMisfit < 0 || f < bestMisfit) {
+            bestMisfit = f;
+            best = m;
+        }
+    }
+    return best;
+}
+
+std::string describe(const PlayMatch &m)
+{
+    return "worst residual " + std::to_string(m.worstError) + " of a tone's level, " + std::to_string(m.worstAtMs)
+           + " ms after the first sample";
+}
+
+// A tone after some quiet, or the first one after the output opened: it must sound from its
+// clip's first sample, nothing lost, nothing late inside it.
+class ToneAfterQuiet : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ToneAfterQuiet, MatchesItsClipSampleForSampleFromItsFirstSample)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    const int quietMs = GetParam();
+    const std::array<QByteArray, 4> clips = padClips();
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    TonePlayer player(clips);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    if (quietMs > 0) {
+        // Quiet from the end of a tone.
+        QElapsedTimer sinceTone;
+        player.play(1);
+        sinceTone.start();
+        while (sinceTone.elapsed() < 378 + quietMs)
+            pumpEvents(1);
+    }
+    const std::size_t atRequest = recording.samples().size();
+    player.play(4);
+    pumpEvents(900);
+    recording.stop();
+
+    ExpectedPlay play;
+    play.append(clips[3], kClipSamples);
+    const double t0 = playStart(recording, play, atRequest - std::min(atRequest, samplesIn(50)));
+    ASSERT_GE(t0, 0) << "nothing sounded";
+    const PlayMatch m = matchAt(recording.samples(), play, t0, kRate);
+    EXPECT_LT(m.worstError, kMatched) << describe(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(TonePlayerWithServer, ToneAfterQuiet, ::testing::Values(0, 1000, 10000),
+                         [](const ::testing::TestParamInfo<int> &quiet) {
+                             return quiet.param == 0 ? std::string("RightAfterOpening")
+                                                     : "After" + std::to_string(quiet.param) + "msOfQuiet";
+                         });
+
+TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    const std::array<QByteArray, 4> clips = padClips();
+    TonePlayer player(clips);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    pumpEvents(300);
+
+    // B cut by J, J cut by J again (the same clip restarts), then J whole.
+    player.play(1);
+    pumpEvents(150);
+    player.play(2);
+    pumpEvents(200);
+    player.play(2);
+    pumpEvents(900);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    ExpectedPlay first;
+    first.append(clips[0], kClipSamples);
+    const double t0 = playStart(recording, first);
+    ASSERT_GE(t0, 0) << "nothing sounded";
+    ExpectedPlay play;
+    const int cutB = cutAfter(x, play, clips[0], kClipSamples, clips[1], t0, 150);
+    play.append(clips[0], cutB);
+    const int cutJ = cutAfter(x, play, clips[1], kClipSamples, clips[1], t0, 200);
+    play.append(clips[1], cutJ);
+    play.append(clips[1], kClipSamples);
+    SCOPED_TRACE("B sounded " + std::to_string(cutB) + " samples, the first J " + std::to_string(cutJ));
+    const PlayMatch m = matchAt(x, play, t0, kRate);
+    EXPECT_LT(m.worstError, kMatched) << describe(m);
+    // Each cut came about when asked (the presses were 150 and 200 ms apart).
+    EXPECT_NEAR(cutB * 1000.0 / kClipRate, 150, 40);
+    EXPECT_NEAR(cutJ * 1000.0 / kClipRate, 200, 40);
 }
 
 TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
@@ -215,18 +347,20 @@ TEST(TonePlayer, NotOpenedPlaysNothingAndQuitsAtOnce)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
-// The sound system's own clean-up at exit is unsafe (it disconnects from the server while
-// its thread still runs, which now and then aborts the process): a process that opened a
-// player must end without it. This program stands in for the call that starts it, to see
-// whether it runs once the child's test is over.
-constexpr char kTornDownAtExit[] = "korvala-test: the sound system was cleaned up at exit";
+// The player closes its connection to the sound server itself, when it goes, so that
+// nothing of the sound system is left to be torn down at exit. This program stands in for
+// the call that closes it, to count the calls and see whether one comes once the child's
+// test is over.
+constexpr char kTornDownAtExit[] = "korvala-test: the sound system was torn down at exit";
 std::atomic<bool> g_childTestOver{false};
+std::atomic<int> g_disconnects{0};
 
 } // namespace
 
 struct pa_context;
 extern "C" void pa_context_disconnect(pa_context *context)
 {
+    ++g_disconnects;
     if (g_childTestOver.load())
         std::fprintf(stderr, "%s\n", kTornDownAtExit);
     // The sound system's library was loaded with the sound module, out of this program's
@@ -248,7 +382,7 @@ bool inChild(const char *name)
     return qEnvironmentVariable("KORVALA_TONE_CHILD") == QLatin1String(name);
 }
 
-void runInChild(const char *name, const QString &pulseServer)
+void runInChild(const char *name, const QString &pulseServer, int withinMs = 5000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -266,8 +400,8 @@ void runInChild(const char *name, const QString &pulseServer)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
                                                            QLatin1String(info->name()))});
-    ASSERT_TRUE(child.waitForFinished(20000)) << "the child test hangs";
-    EXPECT_LT(clock.elapsed(), 5000) << "the child test ends late";
+    ASSERT_TRUE(child.waitForFinished(withinMs + 15000)) << "the child test hangs";
+    EXPECT_LT(clock.elapsed(), withinMs) << "the child test ends late";
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
     EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
@@ -341,7 +475,7 @@ TEST(TonePlayerWithoutServer, FrozenServerBlocksNeitherRequestsNorQuitting)
     EXPECT_LT(clock.elapsed(), 800);
 }
 
-TEST(TonePlayerWithServer, ProcessEndsWithoutTheSoundSystemsCleanUp)
+TEST(TonePlayerWithServer, DisconnectsWhenItGoesAndTheProcessEndsNormally)
 {
     if (!inChild("exit")) {
         if (const QString problem = soundServerProblem(); !problem.isEmpty())
@@ -354,8 +488,69 @@ TEST(TonePlayerWithServer, ProcessEndsWithoutTheSoundSystemsCleanUp)
     ASSERT_EQ(player->status(), TonePlayer::Status::Ready);
     player->play(2);
     pumpEvents(50);
+    const int before = g_disconnects.load();
     player.reset();
+    EXPECT_EQ(g_disconnects.load(), before + 1) << "the player did not disconnect from the server";
     g_childTestOver = true;
+}
+
+// As for a user whom the system allows neither real-time scheduling nor a raised priority:
+// from now on this process and the threads it starts run at ordinary priority.
+void runAtOrdinaryPriority()
+{
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_RTPRIO, &none);
+    setrlimit(RLIMIT_NICE, &none);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2]{};
+    if (syscall(SYS_capget, &header, caps) == 0) {
+        caps[0].effective &= ~(1u << CAP_SYS_NICE);
+        caps[0].permitted &= ~(1u << CAP_SYS_NICE);
+        caps[0].inheritable &= ~(1u << CAP_SYS_NICE);
+        syscall(SYS_capset, &header, caps);
+    }
+}
+
+TEST(TonePlayerWithServer, TwentyTonesBesideTwoBusyLoopsSoundWhole)
+{
+    if (!inChild("busy")) {
+        if (const QString problem = soundServerProblem(); !problem.isEmpty())
+            GTEST_SKIP() << qPrintable(problem);
+        runInChild("busy", {}, 90000);
+        return;
+    }
+    runAtOrdinaryPriority();
+    const std::array<QByteArray, 4> clips = padClips();
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    auto busy = std::make_unique<TwoBusyCores>();
+    TonePlayer player(clips);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    pumpEvents(200);
+
+    constexpr int kTones = 20;
+    for (int n = 0; n < kTones; ++n) {
+        player.play(n % 4 + 1);
+        pumpEvents(450);
+    }
+    pumpEvents(300);
+    recording.stop();
+    busy.reset();
+
+    // Each tone whole, from its first sample to its last and the silence after it.
+    std::size_t from = 0;
+    for (int n = 0; n < kTones; ++n) {
+        SCOPED_TRACE("tone " + std::to_string(n + 1));
+        ExpectedPlay tone;
+        tone.append(clips[n % 4], kToneSamples + 110);
+        const double t0 = playStart(recording, tone, from);
+        ASSERT_GE(t0, 0) << "not heard";
+        const PlayMatch m = matchAt(recording.samples(), tone, t0, kRate);
+        EXPECT_LT(m.worstError, kMatched) << describe(m);
+        from = static_cast<std::size_t>(t0) + kToneLength + samplesIn(20);
+    }
 }
 
 } // namespace

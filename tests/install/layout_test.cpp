@@ -132,19 +132,14 @@ TEST_F(Installed, HoldsTheProgramEntryIconsAndMetadata)
         EXPECT_TRUE(QFileInfo(installed(iconPath(size))).isFile()) << iconPath(size).toStdString();
 }
 
-// The program loads its sound module through its own search path, which must lead from
-// wherever the installed program lies to the installed module.
+// The program loads its sound module from a folder named relative to its own, which must
+// lead from wherever the installed program lies to the installed module.
 TEST_F(Installed, ProgramFindsItsSoundModule)
 {
     ASSERT_TRUE(QFileInfo(installed(SoundModule)).isFile()) << SoundModule.toStdString();
-    const RunResult r = run(QStringLiteral("readelf"), {QStringLiteral("-d"), installed(Program)});
-    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
-    const qsizetype at = r.output.indexOf(QLatin1String("runpath: ["));
-    ASSERT_GE(at, 0) << "the installed program has no search path:\n" << r.output.toStdString();
-    const qsizetype from = at + 10;
-    QString path = r.output.mid(from, r.output.indexOf(QLatin1Char(']'), from) - from);
-    path.replace(QLatin1String("$ORIGIN"), QFileInfo(installed(Program)).absolutePath());
-    EXPECT_EQ(QFileInfo(path).canonicalFilePath(), QFileInfo(installed(SoundModule)).canonicalPath());
+    const QString looked = QDir(QFileInfo(installed(Program)).absolutePath())
+                               .filePath(QStringLiteral(KORVALA_MODULE_DIR_FROM_PROGRAM "/libkorvala-sound.so"));
+    EXPECT_EQ(QFileInfo(looked).canonicalFilePath(), QFileInfo(installed(SoundModule)).canonicalFilePath());
 }
 
 TEST_F(Installed, EachThemeSizeHoldsTheIconDrawnForIt)

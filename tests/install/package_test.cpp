@@ -107,7 +107,8 @@ TEST_F(Package, ControlFieldsComeFromTheLibrariesAndTheMetadata)
     EXPECT_EQ(field("Section"), QStringLiteral("games"));
     EXPECT_EQ(field("Recommends"), QStringLiteral("qt6-wayland"));
     const QString depends = field("Depends");
-    for (const char *library : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6"})
+    // The sound module talks to the sound server through libpulse.
+    for (const char *library : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libpulse0"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << library << " missing from: " << depends.toStdString();
     EXPECT_TRUE(field("Maintainer").startsWith(QStringLiteral(KORVALA_AUTHOR))) << field("Maintainer").toStdString();
 

@@ -1,0 +1,246 @@
+#include "audio/PulseToneOutput.h"
+
+#include <pulse/context.h>
+#include <pulse/operation.h>
+#include <pulse/rtclock.h>
+#include <pulse/timeval.h>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace korvala {
+
+namespace {
+
+constexpr pa_sample_spec kClipFormat{PA_SAMPLE_U8, ToneOutputApi::kSampleRate, 1};
+
+// Silence put before a clip that starts after quiet: the server may lose the first moments of
+// a stream that starts again after running dry (its resampler starts afresh), and so loses
+// these instead of the clip's first samples.
+constexpr qsizetype kLead = ToneOutputApi::kSampleRate * 10 / 1000;
+
+// Pauses or resumes the stream; the loop goes on, and `done` runs when the server has done it.
+void cork(pa_stream *stream, bool paused, pa_stream_success_cb_t done = nullptr, void *self = nullptr)
+{
+    if (pa_operation *operation = pa_stream_cork(stream, paused ? 1 : 0, done, self))
+        pa_operation_unref(operation);
+}
+
+std::uint32_t bytesFor(int ms)
+{
+    return static_cast<std::uint32_t>(qint64{ToneOutputApi::kSampleRate} * ms / 1000);
+}
+
+} // namespace
+
+PulseToneOutput::PulseToneOutput(std::array<QByteArray, 4> clips, Settings settings)
+    : settings_(settings),
+      tones_(clips),
+      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    qsizetype longest = 0;
+    for (const QByteArray &clip : clips)
+        longest = std::max(longest, clip.size());
+    clip_ = QByteArray(kLead + longest, static_cast<char>(128));
+}
+
+PulseToneOutput::~PulseToneOutput()
+{
+    close();
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
+}
+
+void PulseToneOutput::request(int colour)
+{
+    // Only marks the clip and wakes the loop: never waits on the server or its lock.
+    if (tones_.request(colour) && wakeFd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+    }
+}
+
+void PulseToneOutput::stop()
+{
+    stopping_ = true;
+    if (wakeFd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+    }
+}
+
+void PulseToneOutput::run()
+{
+    if (wakeFd_ < 0 || stopping_.load()) {
+        status_ = Status::Unavailable;
+        return;
+    }
+    loop_ = pa_mainloop_new();
+    pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+    wake_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseToneOutput::onWake, this);
+    context_ = pa_context_new(api, "Korvala");
+    pa_context_set_state_callback(context_, &PulseToneOutput::onContextState, this);
+    // Connecting only starts here; a server that never answers leaves the loop waiting,
+    // where stop() still reaches it.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        status_ = Status::Unavailable;
+    while (!stopping_.load() && status_.load() != Status::Unavailable)
+        if (pa_mainloop_iterate(loop_, 1, nullptr) < 0)
+            break;
+    close();
+    status_ = Status::Unavailable;
+}
+
+void PulseToneOutput::close()
+{
+    // In order: the stream, the connection, then the loop they ran on.
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    if (loop_) {
+        pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+        if (quiet_)
+            api->time_free(quiet_);
+        if (wake_)
+            api->io_free(wake_);
+        quiet_ = nullptr;
+        wake_ = nullptr;
+        pa_mainloop_free(loop_);
+        loop_ = nullptr;
+    }
+}
+
+void PulseToneOutput::onWake(pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(output->wakeFd_, &count, sizeof count);
+    output->play();
+}
+
+void PulseToneOutput::onContextState(pa_context *context, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        output->openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        // No server, or it went away: from then on requests do nothing.
+        output->status_ = Status::Unavailable;
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseToneOutput::openStream()
+{
+    stream_ = pa_stream_new(context_, "Tones", &kClipFormat, nullptr);
+    if (!stream_) {
+        status_ = Status::Unavailable;
+        return;
+    }
+    pa_stream_set_state_callback(stream_, &PulseToneOutput::onStreamState, this);
+    // The server's own buffer is asked short, so that what it has mixed ahead of the
+    // speaker, which a new clip waits behind, stays short. A clip itself is handed over
+    // whole, beyond this.
+    pa_buffer_attr buffer;
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = bytesFor(settings_.bufferMs);
+    buffer.prebuf = 0;
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        status_ = Status::Unavailable;
+}
+
+void PulseToneOutput::onStreamState(pa_stream *stream, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output->status_ = Status::Ready;
+        output->pauseAfterQuietFrom(0);
+        // A request made while the stream was being set up.
+        output->play();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output->status_ = Status::Unavailable;
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseToneOutput::play()
+{
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !tones_.hasRequest() || resuming_)
+        return;
+    if (corked_) {
+        // The clip follows once the stream runs again: written into a paused stream, its
+        // first moments could be lost while the server sets up to play it.
+        resuming_ = true;
+        cork(stream_, false, &PulseToneOutput::onResumed, this);
+        return;
+    }
+    // The whole clip, from its first sample, at the server's read point: over the rest of
+    // the clip sounding, or into the silence the server plays when it has nothing. The
+    // clips are of one length, so nothing of the clip before is left behind the new one.
+    const qint64 count = tones_.read(clip_.data() + kLead, clip_.size() - kLead);
+    if (count <= 0)
+        return;
+    const pa_usec_t now = pa_rtclock_now();
+    const qsizetype lead = now >= soundingUntil_ ? kLead : 0;
+    soundingUntil_ = now + static_cast<pa_usec_t>(count * 1'000'000 / kSampleRate);
+    pa_stream_write(stream_, clip_.constData() + kLead - lead, static_cast<size_t>(count + lead), nullptr, 0,
+                    PA_SEEK_RELATIVE_ON_READ);
+    // Quiet from the clip's end on.
+    pauseAfterQuietFrom(soundingUntil_ - now);
+}
+
+void PulseToneOutput::pauseAfterQuietFrom(pa_usec_t fromNow)
+{
+    pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+    timeval at{};
+    pa_timeval_add(pa_gettimeofday(&at), fromNow + static_cast<pa_usec_t>(settings_.suspendAfterMs) * 1000);
+    if (quiet_)
+        api->time_restart(quiet_, &at);
+    else
+        quiet_ = api->time_new(api, &at, &PulseToneOutput::onQuiet, this);
+}
+
+void PulseToneOutput::onResumed(pa_stream *, int, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    output->resuming_ = false;
+    output->corked_ = false;
+    output->suspended_ = false;
+    output->play();
+}
+
+void PulseToneOutput::onQuiet(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    if (!output->stream_ || output->corked_ || output->resuming_)
+        return;
+    cork(output->stream_, true);
+    output->corked_ = true;
+    output->suspended_ = true;
+}
+
+} // namespace korvala
