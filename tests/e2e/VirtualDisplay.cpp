@@ -374,4 +374,11 @@ QList<QSize> VirtualDisplay::iconSizes(WindowId window)
     return sizes;
 }
 
+void VirtualDisplay::showProgramsHere(QProcessEnvironment &environment) const
+{
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+}
+
 } // namespace korvala::e2e

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSize>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ public:
     bool start(QString *error);
     // ":N", for the DISPLAY of the programs that show their windows here.
     QString name() const { return name_; }
+    // Makes `environment` that of a program shown on this display, on the toolkit's X11
+    // platform, whatever session the tests themselves run in.
+    void showProgramsHere(QProcessEnvironment &environment) const;
     // Starts a window manager (openbox) that frames and places the windows shown from then on;
     // it keeps its configuration and state in `stateDir`.
     bool startWindowManager(const QString &stateDir, QString *error);

@@ -111,12 +111,7 @@ class X11Session : public Session
 {
 public:
     bool start(QString *error) override { return display_.start(error); }
-    void showProgramsHere(QProcessEnvironment &environment) override
-    {
-        environment.insert(QStringLiteral("DISPLAY"), display_.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    }
+    void showProgramsHere(QProcessEnvironment &environment) override { display_.showProgramsHere(environment); }
     bool findWindow(qint64, Ms limit) override { return (window_ = display_.findWindow(kCaption, limit)) != 0; }
     QRect clientRect() override { return display_.clientRect(window_); }
     QImage grab() override { return display_.grab(window_); }

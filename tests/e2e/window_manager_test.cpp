@@ -38,10 +38,8 @@ protected:
         ASSERT_TRUE(QDir(dirs_.path()).mkpath(QStringLiteral("wm")));
         ASSERT_TRUE(display_.startWindowManager(dirs_.filePath(QStringLiteral("wm")), &error)) << error;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        display_.showProgramsHere(environment);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dirs_.filePath(QStringLiteral("config")));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
         board_ = display_.findWindow(kCaption, 10s);
         ASSERT_NE(board_, 0u) << "no window titled " << kCaption << " (titles shown: "

@@ -237,10 +237,8 @@ RunningWindow runInstalledProgram()
     }
     QTemporaryDir config;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    display.showProgramsHere(environment);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     ChildProcess program;
     if (!program.start(installed(Program), {}, environment, &error)) {
         seen.problem = error;

@@ -170,10 +170,8 @@ TEST_F(Package, InstalledProgramStartsShowsItsBoardAndCloses)
     ASSERT_TRUE(display.start(&error)) << error.toStdString();
     QTemporaryDir config;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    display.showProgramsHere(environment);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     ChildProcess program;
     ASSERT_TRUE(program.start(unpacked(QStringLiteral("usr/games/korvala")), {}, environment, &error)) << error.toStdString();
     const WindowId window = display.findWindow(QStringLiteral("KORVALA V1.1"), 10s);
