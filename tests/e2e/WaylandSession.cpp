@@ -191,6 +191,12 @@ void WaylandSession::showProgramsHere(QProcessEnvironment &environment) const
     // A full path: the program keeps its own runtime folder (and the sound server in it).
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    // In the sanitizer build: the toolkit's Wayland plugin keeps memory for the life of the
+    // process and is unloaded before the leak check runs, which can then name neither. The
+    // same program is leak-checked in the X11 session.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
 }
 
 bool WaylandSession::swaymsg(const QStringList &arguments, QByteArray *output, QString *error)
