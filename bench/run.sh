@@ -13,7 +13,7 @@ fi
 build=$(cd "$1" && pwd)
 
 if [[ -z "${KORVALA_BENCH_DISPLAY:-}" ]]; then
-  for exe in startup_bench startup_board startup_bare press_tone_bench press_light_bench \
+  for exe in startup_bench startup_board startup_bare startup_bare_text press_tone_bench press_light_bench \
              wait_bench playback_bench tone_bench pictures_bench; do
     if [[ ! -x "$build/bench/$exe" ]]; then
       echo "run.sh: $build/bench/$exe is missing; build the benchmarks first" >&2
@@ -88,6 +88,9 @@ run env QT_QPA_PLATFORM=offscreen ./startup_bench 15
 # At device pixel ratio 2 both windows are twice as large on screen, and the board's pictures
 # are drawn for it.
 run env QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 100
+# The same bare window with one line of text, against the bare window: what the toolkit's
+# first text costs before anything of the board's.
+run env QT_QPA_PLATFORM=xcb DISPLAY="$KORVALA_BENCH_DISPLAY" ./startup_bench 100 ./startup_bare ./startup_bare_text
 
 # The program loads its sound output after its first frame: its peak memory once it plays.
 peak_memory() {

@@ -1,11 +1,16 @@
 // The yardstick for the program's start-up: a bare Qt window of the board's size and
 // nothing else, up to the end of its first painted frame; prints one line (see
 // StartupProbe.h) and ends. Links Qt Widgets only.
+// Built a second time as startup_bare_text, with KORVALA_BARE_WITH_TEXT: the same window with
+// one word on it, to show what the toolkit's first text costs by itself.
 
 #include "bench/StartupProbe.h"
 
 #include <QApplication>
 #include <QWidget>
+#ifdef KORVALA_BARE_WITH_TEXT
+#include <QLabel>
+#endif
 
 int main(int argc, char **argv)
 {
@@ -14,6 +19,9 @@ int main(int argc, char **argv)
     const long long appNs = korvala::bench::clockNs(CLOCK_MONOTONIC);
     QWidget window;
     window.setFixedSize(344, 474); // the main window's client size
+#ifdef KORVALA_BARE_WITH_TEXT
+    QLabel label(QStringLiteral("START"), &window);
+#endif
     korvala::bench::FirstPaintProbe probe(&window, mainNs);
     probe.mark("app", appNs);
     probe.mark("window");

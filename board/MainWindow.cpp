@@ -133,9 +133,10 @@ QLabel *MainWindow::addLabel(const char *name, QPoint pos, const QString &captio
     l->setObjectName(name);
     l->move(pos);
     if (board) { // white on the black handle
-        QFont f(installedFamily(QStringLiteral("Arial")));
-        f.setPointSize(8);
-        f.setBold(true);
+        // Bold 8 pt with a sans-serif hint, as the selectors' captions: where "Arial" and "MS
+        // Sans Serif" have the same stand-in, all the board's captions are one font.
+        QFont f(installedFamily(QStringLiteral("Arial")), 8, QFont::Bold);
+        f.setStyleHint(QFont::SansSerif);
         l->setFont(f);
         QPalette pal = l->palette();
         pal.setColor(QPalette::Window, Qt::black);
@@ -143,7 +144,10 @@ QLabel *MainWindow::addLabel(const char *name, QPoint pos, const QString &captio
         l->setPalette(pal);
     }
     l->setAutoFillBackground(true);
-    l->adjustSize();
+    // A label without a caption is sized when it gets one (setLabelText), not before the
+    // first frame, which never shows it.
+    if (!caption.isEmpty())
+        l->adjustSize();
     return l;
 }
 

@@ -242,6 +242,9 @@ TEST_F(Window, CtrlAltTRevealsTheDiagnostics)
     QTest::keyClick(handle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(window->label(TextLabel::Sequence)->isHidden());
     EXPECT_FALSE(window->label(TextLabel::Positions)->isHidden());
+    // Revealed before they have a caption, they are as large as an empty caption.
+    for (TextLabel l : {TextLabel::Sequence, TextLabel::Positions})
+        EXPECT_EQ(window->label(l)->size(), window->label(l)->sizeHint());
 }
 
 TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)
