@@ -24,6 +24,9 @@ std::size_t padIndex(Colour c) { return static_cast<std::size_t>(c - 1); }
 enum Drawn { DrawnBoard, DrawnGlyphs, DrawnDonation, DrawnIconProgram, DrawnIconInfo, DrawnIconHelp, DrawnFace,
              DrawnPad = DrawnFace + 3 };
 
+int drawnPad(Colour c, PadPicture state) { return DrawnPad + 3 * (c - 1) + static_cast<int>(state); }
+int drawnFace(Face mood) { return DrawnFace + static_cast<int>(mood); }
+
 // The generator's drawing of picture `which` (Drawn) at `ratio`.
 QImage drawPicture(int which, qreal ratio)
 {
@@ -122,14 +125,14 @@ QImage Pictures::padAt(Colour c, PadPicture state, qreal ratio) const
 {
     if (!isPadColour(c))
         return {};
-    return drawnAt(DrawnPad + 3 * (c - 1) + static_cast<int>(state), ratio);
+    return drawnAt(drawnPad(c, state), ratio);
 }
 
 QImage Pictures::boardAt(qreal ratio) const { return drawnAt(DrawnBoard, ratio); }
 
 QImage Pictures::faceAt(Face mood, qreal ratio) const
 {
-    return drawnAt(DrawnFace + static_cast<int>(mood), ratio);
+    return drawnAt(drawnFace(mood), ratio);
 }
 
 QImage Pictures::startGlyphsAt(qreal ratio) const { return drawnAt(DrawnGlyphs, ratio); }
@@ -142,14 +145,14 @@ void Pictures::drawAhead(qreal ratio, Ahead which) const
 {
     std::vector<int> pictures;
     if (which == Ahead::FirstFrame) {
-        pictures = {DrawnBoard, DrawnFace + static_cast<int>(Face::Neutral), DrawnGlyphs, DrawnIconInfo, DrawnIconHelp};
+        pictures = {DrawnBoard, drawnFace(Face::Neutral), DrawnGlyphs, DrawnIconInfo, DrawnIconHelp};
         for (Colour c = 1; c <= 4; ++c)
-            pictures.push_back(DrawnPad + 3 * (c - 1) + static_cast<int>(PadPicture::Off));
+            pictures.push_back(drawnPad(c, PadPicture::Off));
     } else {
-        pictures = {DrawnFace + static_cast<int>(Face::Happy), DrawnFace + static_cast<int>(Face::Sad)};
+        pictures = {drawnFace(Face::Happy), drawnFace(Face::Sad)};
         for (Colour c = 1; c <= 4; ++c)
             for (const PadPicture state : {PadPicture::On, PadPicture::Out})
-                pictures.push_back(DrawnPad + 3 * (c - 1) + static_cast<int>(state));
+                pictures.push_back(drawnPad(c, state));
     }
     std::erase_if(pictures, [&](int id) { return drawn_.count({id, ratio}) > 0; });
     if (pictures.empty())
