@@ -1,7 +1,7 @@
 #include "assets/Pictures.h"
 
 #include "assets/PixelFile.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/BoardBody.h"
 #include "tools/assetgen/Donation.h"
 #include "tools/assetgen/Faces.h"

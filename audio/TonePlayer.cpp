@@ -1,6 +1,6 @@
 #include "audio/TonePlayer.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

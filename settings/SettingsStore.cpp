@@ -1,6 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <QSettings>
 #include <QStringList>
