@@ -2,11 +2,11 @@
 
 #include "assets/PixelFile.h"
 #include "base/Log.h"
-#include "tools/assetgen/BoardBody.h"
-#include "tools/assetgen/Donation.h"
-#include "tools/assetgen/Faces.h"
-#include "tools/assetgen/Icons.h"
-#include "tools/assetgen/Pads.h"
+#include "drawing/BoardBody.h"
+#include "drawing/Donation.h"
+#include "drawing/Faces.h"
+#include "drawing/Icons.h"
+#include "drawing/Pads.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -31,18 +31,18 @@ int drawnFace(Face mood) { return DrawnFace + static_cast<int>(mood); }
 QImage drawPicture(int which, qreal ratio)
 {
     switch (which) {
-    case DrawnBoard: return assetgen::drawBoardAt(ratio);
-    case DrawnGlyphs: return assetgen::drawStartGlyphsAt(ratio);
-    case DrawnDonation: return assetgen::drawDonationAt(ratio);
-    case DrawnIconProgram: return assetgen::drawProgramIconAt(ratio);
-    case DrawnIconInfo: return assetgen::drawInfoIconAt(ratio);
-    case DrawnIconHelp: return assetgen::drawHelpIconAt(ratio);
+    case DrawnBoard: return drawing::drawBoardAt(ratio);
+    case DrawnGlyphs: return drawing::drawStartGlyphsAt(ratio);
+    case DrawnDonation: return drawing::drawDonationAt(ratio);
+    case DrawnIconProgram: return drawing::drawProgramIconAt(ratio);
+    case DrawnIconInfo: return drawing::drawInfoIconAt(ratio);
+    case DrawnIconHelp: return drawing::drawHelpIconAt(ratio);
     default: break;
     }
     if (which < DrawnPad)
-        return assetgen::drawFaceAt(static_cast<Face>(which - DrawnFace), ratio);
+        return drawing::drawFaceAt(static_cast<Face>(which - DrawnFace), ratio);
     const int pad = which - DrawnPad;
-    return assetgen::drawPadAt(pad / 3 + 1, static_cast<PadPicture>(pad % 3), ratio);
+    return drawing::drawPadAt(pad / 3 + 1, static_cast<PadPicture>(pad % 3), ratio);
 }
 
 } // namespace
@@ -168,8 +168,8 @@ void Pictures::drawAhead(qreal ratio, Ahead which) const
 QIcon Pictures::windowIcon()
 {
     QIcon icon;
-    for (const int size : assetgen::ProgramIconSizes)
-        icon.addPixmap(QPixmap::fromImage(assetgen::drawSmoothProgramIcon(size)));
+    for (const int size : drawing::ProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(drawing::drawSmoothProgramIcon(size)));
     return icon;
 }
 

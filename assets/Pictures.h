@@ -49,7 +49,7 @@ public:
     // that show more than one pixel per 1x pixel: Format_ARGB32_Premultiplied with that
     // device pixel ratio, transparent around the drawing where the 1x picture is pure white.
     // Each is drawn the first time it is asked for at a ratio, then kept. The glyph strip's
-    // four images each take a square of their own (assetgen's drawStartGlyphsAt).
+    // four images each take a square of their own (drawing/Icons.h, drawStartGlyphsAt).
     QImage padAt(Colour c, PadPicture state, qreal ratio) const;
     QImage boardAt(qreal ratio) const;
     QImage faceAt(Face mood, qreal ratio) const;

@@ -7,11 +7,11 @@
 //   build/bench/pictures_bench [rounds]   (default 15)
 
 #include "tools/assetgen/AssetSet.h"
-#include "tools/assetgen/BoardBody.h"
-#include "tools/assetgen/Donation.h"
-#include "tools/assetgen/Faces.h"
-#include "tools/assetgen/Icons.h"
-#include "tools/assetgen/Pads.h"
+#include "drawing/BoardBody.h"
+#include "drawing/Donation.h"
+#include "drawing/Faces.h"
+#include "drawing/Icons.h"
+#include "drawing/Pads.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +25,7 @@
 
 using namespace korvala;
 using namespace korvala::assetgen;
+using namespace korvala::drawing;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The pictures and clips as the running program sees them, from its resources, with every
 // stored colour read back exactly (the pad hit test compares with pure white).
 #include "assets/Pictures.h"
-#include "tools/assetgen/BoardBody.h"
-#include "tools/assetgen/Faces.h"
-#include "tools/assetgen/Icons.h"
-#include "tools/assetgen/Pads.h"
+#include "drawing/BoardBody.h"
+#include "drawing/Faces.h"
+#include "drawing/Icons.h"
+#include "drawing/Pads.h"
 
 #include <gtest/gtest.h>
 
@@ -170,12 +170,12 @@ TEST(Pictures, AtOtherRatiosTheGeneratorsDrawingsAreGivenAndKept)
     // Drawn ahead on their own threads or when first asked for, the same drawing.
     pics().drawAhead(1.5, Pictures::Ahead::FirstFrame);
     pics().drawAhead(1.5, Pictures::Ahead::Board);
-    EXPECT_TRUE(pics().boardAt(1.5) == assetgen::drawBoardAt(1.5));
-    EXPECT_TRUE(pics().padAt(3, PadPicture::Off, 1.5) == assetgen::drawPadAt(3, PadPicture::Off, 1.5));
-    EXPECT_TRUE(pics().padAt(4, PadPicture::Out, 1.5) == assetgen::drawPadAt(4, PadPicture::Out, 1.5));
-    EXPECT_TRUE(pics().faceAt(Face::Sad, 1.5) == assetgen::drawFaceAt(Face::Sad, 1.5));
+    EXPECT_TRUE(pics().boardAt(1.5) == drawing::drawBoardAt(1.5));
+    EXPECT_TRUE(pics().padAt(3, PadPicture::Off, 1.5) == drawing::drawPadAt(3, PadPicture::Off, 1.5));
+    EXPECT_TRUE(pics().padAt(4, PadPicture::Out, 1.5) == drawing::drawPadAt(4, PadPicture::Out, 1.5));
+    EXPECT_TRUE(pics().faceAt(Face::Sad, 1.5) == drawing::drawFaceAt(Face::Sad, 1.5));
     const QImage lit = pics().padAt(2, PadPicture::On, 2);
-    EXPECT_TRUE(lit == assetgen::drawPadAt(2, PadPicture::On, 2));
+    EXPECT_TRUE(lit == drawing::drawPadAt(2, PadPicture::On, 2));
     EXPECT_EQ(lit.size(), QSize(246, 246));
     EXPECT_EQ(lit.devicePixelRatio(), 2.0);
     EXPECT_EQ(pics().padAt(2, PadPicture::On, 2).cacheKey(), lit.cacheKey()) << "drawn once";
@@ -186,12 +186,12 @@ TEST(Pictures, AtOtherRatiosTheGeneratorsDrawingsAreGivenAndKept)
 TEST(Pictures, WindowIconHoldsTheProgramIconDrawnAtEveryInstalledSize)
 {
     const QIcon icon = Pictures::windowIcon();
-    ASSERT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(assetgen::ProgramIconSizes.size()));
-    for (const int n : assetgen::ProgramIconSizes) {
+    ASSERT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(drawing::ProgramIconSizes.size()));
+    for (const int n : drawing::ProgramIconSizes) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(icon.availableSizes().contains(QSize(n, n)));
         EXPECT_TRUE(icon.pixmap(QSize(n, n), 1.0).toImage().convertToFormat(QImage::Format_ARGB32)
-                    == assetgen::drawSmoothProgramIcon(n).convertToFormat(QImage::Format_ARGB32));
+                    == drawing::drawSmoothProgramIcon(n).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

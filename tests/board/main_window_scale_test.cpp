@@ -6,10 +6,10 @@
 #include "board/MainWindow.h"
 #include "assets/Pictures.h"
 #include "toolkit/PictureControl.h"
-#include "tools/assetgen/BoardBody.h"
-#include "tools/assetgen/Faces.h"
-#include "tools/assetgen/Icons.h"
-#include "tools/assetgen/Pads.h"
+#include "drawing/BoardBody.h"
+#include "drawing/Faces.h"
+#include "drawing/Icons.h"
+#include "drawing/Pads.h"
 
 #include <QTest>
 #include <QWindow>
@@ -123,7 +123,7 @@ TEST_F(Scaled, TheBoardIsTheGeneratorsDrawingAtThisRatio)
     const QImage background = shot();
     showOnly({board});
     const QRect area = deviceArea(QRect(board->pos(), QSize(300, 441)), ratio);
-    EXPECT_EQ(bestMismatches(shot(), background, assetgen::drawBoardAt(ratio), board->pos(), area, ratio), 0);
+    EXPECT_EQ(bestMismatches(shot(), background, drawing::drawBoardAt(ratio), board->pos(), area, ratio), 0);
 }
 
 TEST_F(Scaled, APadUnlitAndLitIsTheGeneratorsDrawingAtThisRatio)
@@ -139,7 +139,7 @@ TEST_F(Scaled, APadUnlitAndLitIsTheGeneratorsDrawingAtThisRatio)
             SCOPED_TRACE(testing::Message() << "pad " << c << (state == PadPicture::On ? " lit" : " unlit"));
             showOnly({control("ImageFond")});
             window->setPadPictureVisible(c, state, true);
-            EXPECT_EQ(bestMismatches(shot(), board, assetgen::drawPadAt(c, state, ratio), off->pos(), area, ratio), 0);
+            EXPECT_EQ(bestMismatches(shot(), board, drawing::drawPadAt(c, state, ratio), off->pos(), area, ratio), 0);
         }
     }
 }
@@ -152,9 +152,9 @@ TEST_F(Scaled, TheFaceAndTheIconsAreTheGeneratorsDrawingsAtThisRatio)
         const char *control;
         QImage drawing;
     };
-    const Case cases[] = {{"ImageVisage", assetgen::drawFaceAt(Face::Neutral, ratio)},
-                          {"Image1", assetgen::drawInfoIconAt(ratio)},
-                          {"Imagehelp", assetgen::drawHelpIconAt(ratio)}};
+    const Case cases[] = {{"ImageVisage", drawing::drawFaceAt(Face::Neutral, ratio)},
+                          {"Image1", drawing::drawInfoIconAt(ratio)},
+                          {"Imagehelp", drawing::drawHelpIconAt(ratio)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
         QWidget *picture = control(c.control);

@@ -1,12 +1,12 @@
 #include "tools/assetgen/AssetSet.h"
 
-#include "tools/assetgen/BoardBody.h"
+#include "drawing/BoardBody.h"
 #include "tools/assetgen/Clips.h"
-#include "tools/assetgen/Donation.h"
-#include "tools/assetgen/Faces.h"
+#include "drawing/Donation.h"
+#include "drawing/Faces.h"
 #include "tools/assetgen/IconFile.h"
-#include "tools/assetgen/Icons.h"
-#include "tools/assetgen/Pads.h"
+#include "drawing/Icons.h"
+#include "drawing/Pads.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +16,8 @@
 #include <QSaveFile>
 
 namespace korvala::assetgen {
+
+using namespace drawing;
 
 std::vector<GeneratedAsset> generateAssets()
 {

@@ -1,15 +1,15 @@
-#include "tools/assetgen/Icons.h"
+#include "drawing/Icons.h"
 
-#include "tools/assetgen/Raster.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Sharp.h"
+#include "drawing/Raster.h"
+#include "drawing/Shapes.h"
+#include "drawing/Sharp.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 namespace {
 
 constexpr QRgb Red = rgb(255, 0, 0);
@@ -131,9 +131,9 @@ QImage drawHelpIcon()
     return img;
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 QImage drawStartGlyphsAt(double ratio)
 {
@@ -206,4 +206,4 @@ QImage drawHelpIconAt(double ratio)
     });
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

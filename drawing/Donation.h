@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr int DonationWidth = 101;
 inline constexpr int DonationHeight = 100;
@@ -15,4 +15,4 @@ QImage drawDonation();
 // the soft edges blend with the button beneath instead of with white.
 QImage drawDonationAt(double ratio);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPointF>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr int BoardWidth = 300;
 inline constexpr int BoardHeight = 450;
@@ -22,4 +22,4 @@ double boardBodyDistance(QPointF p);
 // The body drawn at a device pixel ratio (see Sharp.h), transparent around it.
 QImage drawBoardAt(double ratio);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

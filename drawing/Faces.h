@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr int FaceSize = 34;
 
@@ -18,4 +18,4 @@ QImage drawFace(Face mood);
 // mouth as smooth shapes, the dark colours still mixed pixel by pixel, transparent around.
 QImage drawFaceAt(Face mood, double ratio);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -1,12 +1,12 @@
-#include "tools/assetgen/Shapes.h"
+#include "drawing/Shapes.h"
 
-#include "tools/assetgen/Raster.h"
+#include "drawing/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 double sdCircle(QPointF p, QPointF centre, double radius)
 {
@@ -71,4 +71,4 @@ double sdQuestionMark(QPointF p, QPointF topCentre, double scale)
     return std::min({hook, neck, stem, dot}) * scale;
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -1,12 +1,12 @@
-#include "tools/assetgen/Pads.h"
+#include "drawing/Pads.h"
 
-#include "tools/assetgen/Raster.h"
-#include "tools/assetgen/Sharp.h"
+#include "drawing/Raster.h"
+#include "drawing/Sharp.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 namespace {
 
 constexpr int Last = PadSize - 1;
@@ -232,4 +232,4 @@ QImage drawPadAt(Colour c, PadPicture state, double ratio)
                      [&pad](QPointF p) { return pad.flatWithin(p); });
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <array>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr int GlyphSize = 17;
 inline constexpr int GlyphCount = 4;
@@ -34,4 +34,4 @@ QImage drawHelpIconAt(double ratio);
 // 32 px geometry drawn smooth at that size.
 QImage drawSmoothProgramIcon(int size);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -1,8 +1,8 @@
-#include "tools/assetgen/Donation.h"
+#include "drawing/Donation.h"
 
-#include "tools/assetgen/Raster.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Sharp.h"
+#include "drawing/Raster.h"
+#include "drawing/Shapes.h"
+#include "drawing/Sharp.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 namespace {
 
 struct Colour3 {
@@ -165,4 +165,4 @@ QImage drawDonationAt(double ratio)
     });
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -4,7 +4,7 @@
 
 #include <QPointF>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 double sdCircle(QPointF p, QPointF centre, double radius);
 // Approximate for ellipses that are not too flat; exact on the axes.
@@ -18,4 +18,4 @@ double sdRoundBox(QPointF p, QPointF centre, QPointF halfSize, double radius);
 // y downwards: a hook, a neck, a short stem and a dot.
 double sdQuestionMark(QPointF p, QPointF topCentre, double scale);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -1,15 +1,15 @@
-#include "tools/assetgen/Faces.h"
+#include "drawing/Faces.h"
 
-#include "tools/assetgen/Raster.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Sharp.h"
+#include "drawing/Raster.h"
+#include "drawing/Shapes.h"
+#include "drawing/Sharp.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 namespace {
 
 // The disc's centre is a hair off (16.5, 16.5) so that exactly 345 pixels stay white; a
@@ -214,4 +214,4 @@ QImage drawFace(Face mood)
     return img;
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr int PadSize = 123;
 
@@ -52,4 +52,4 @@ QImage drawPad(Colour c, PadPicture state);
 // highlight, with smooth edges and transparency instead of white.
 QImage drawPadAt(Colour c, PadPicture state, double ratio);
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

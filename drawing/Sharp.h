@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 // Device pixels across a side of `logical` 1x pixels at `ratio`.
 inline int sharpSide(int logical, double ratio)
@@ -102,4 +102,4 @@ QImage drawSharp(QSize logical, double ratio, Shade shade)
     return drawSharp(logical, ratio, shade, [](QPointF) { return 0.0; });
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

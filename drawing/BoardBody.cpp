@@ -1,14 +1,14 @@
-#include "tools/assetgen/BoardBody.h"
+#include "drawing/BoardBody.h"
 
-#include "tools/assetgen/Raster.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Sharp.h"
+#include "drawing/Raster.h"
+#include "drawing/Shapes.h"
+#include "drawing/Sharp.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 namespace {
 
 constexpr double DiscX = 149.5;
@@ -122,4 +122,4 @@ QImage drawBoard()
     return img;
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cmath>
 
-namespace korvala::assetgen {
+namespace korvala::drawing {
 
 inline constexpr QRgb White = 0xffffffffu;   // transparent colour of every bitmap
 inline constexpr QRgb Black = 0xff000000u;
@@ -36,4 +36,4 @@ inline QImage clearIcon(int size)
     return img;
 }
 
-} // namespace korvala::assetgen
+} // namespace korvala::drawing
