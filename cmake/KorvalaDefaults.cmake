@@ -14,3 +14,13 @@ function(korvala_library name)
   korvala_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
+
+# A path of the build machine as the build's own programs see it: the same path, but for a
+# Windows build run under Wine, where the machine's root is drive Z:.
+function(korvala_program_path out path)
+  if(WIN32 AND CMAKE_HOST_UNIX)
+    set(${out} "Z:${path}" PARENT_SCOPE)
+  else()
+    set(${out} "${path}" PARENT_SCOPE)
+  endif()
+endfunction()

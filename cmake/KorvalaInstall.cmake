@@ -70,9 +70,9 @@ if(TARGET korvala)
   install(TARGETS korvala RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The sound module, which the program loads once it runs: on Windows beside the program,
   # elsewhere in the program's own folder of the library directory.
-  if(WIN32)
+  if(TARGET korvala-sound AND WIN32)
     install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
-  else()
+  elseif(TARGET korvala-sound)
     # The tone player finds it from the program's folder (audio/CMakeLists.txt).
     install(TARGETS korvala-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/korvala)
   endif()
@@ -87,22 +87,15 @@ if(TARGET korvala)
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/korvala.rc APPEND PROPERTY OBJECT_DEPENDS
                  ${KORVALA_RC_ICON})
 
-    # Qt's libraries and plugins beside the installed program, so that it starts anywhere.
-    if(Qt6_VERSION VERSION_LESS 6.5)
-      qt_generate_deploy_app_script(TARGET korvala FILENAME_VARIABLE korvala_deploy NO_UNSUPPORTED_PLATFORM_ERROR)
-    else()
-      qt_generate_deploy_app_script(TARGET korvala OUTPUT_SCRIPT korvala_deploy NO_UNSUPPORTED_PLATFORM_ERROR)
-    endif()
-    install(SCRIPT ${korvala_deploy})
-    # The deploy step follows what the program links; the sound module brings Qt Multimedia,
-    # which the same tool deploys from the module itself.
-    get_target_property(korvala_qmake Qt6::qmake IMPORTED_LOCATION)
-    get_filename_component(korvala_qt_bin ${korvala_qmake} DIRECTORY)
-    find_program(KORVALA_WINDEPLOYQT windeployqt HINTS ${korvala_qt_bin})
-    if(KORVALA_WINDEPLOYQT)
-      install(CODE "execute_process(COMMAND \"${KORVALA_WINDEPLOYQT}\" --no-translations
-        --dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
-        \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:korvala-sound>\")")
+    # Beside the installed program, so that it starts from any folder: the toolkit's
+    # libraries it links, the windows platform plugin and the native style, where the
+    # toolkit looks for plugins next to the program, and the compiler's runtime.
+    install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+                  ${KORVALA_MINGW_RUNTIME}
+            DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+    if(TARGET Qt6::QWindowsVistaStylePlugin)
+      install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
     endif()
   endif()
 endif()

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Korvala needs to build, run and test; quiet when all are there.
+# With --windows, also those of the Windows build: the cross compiler, Wine and the installer
+# maker.
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,9 @@ packages=(
   desktop-file-utils appstream
   dpkg-dev lintian
 )
+if [[ "${1:-}" == "--windows" ]]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 using namespace korvala;
 
@@ -33,13 +37,21 @@ qint64 timed(int ms)
     return clock.elapsed();
 }
 
+// The processor time this process has used so far, in milliseconds.
 double cpuMs()
 {
+#ifdef Q_OS_WIN
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto hundredNs = [](FILETIME t) { return (static_cast<quint64>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return static_cast<double>(hundredNs(kernel) + hundredNs(user)) / 10000.0;
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long long us = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
         + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     return static_cast<double>(us) / 1000.0;
+#endif
 }
 
 TEST(Wait, LastsAtLeastItsTimeAndNotMuchMore)

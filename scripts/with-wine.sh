@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs a command with what the Windows build's programs need under Wine: a private X server
+# (Xvfb, on a display nobody uses) and a private Wine prefix, made for this run with that
+# display and removed again, its Wine server with it, whatever the command does. Every Wine
+# program of the run sees the display: a prefix whose first program started without one
+# keeps a desktop no window of a later one appears on.
+# Usage: bash scripts/with-wine.sh <command> [arguments...]
+set -uo pipefail
+
+if [[ $# -eq 0 ]]; then
+  echo "usage: $0 <command> [arguments...]" >&2
+  exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvala-wine.XXXXXX")
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+# No .NET or web engine: our programs need neither, and a new prefix would offer to fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb_pid=""
+
+stop() {
+  [[ -d "$WINEPREFIX" ]] && wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  if [[ -n "$xvfb_pid" ]]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb picks a free display itself and names it on the descriptor it is given.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.05
+done
+if [[ ! -s "$work/display" ]]; then
+  echo "with-wine: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The prefix is made before the command runs: its first start takes longer than a test
+# program's discovery may.
+if ! wine wineboot --init >"$work/wineboot.log" 2>&1; then
+  echo "with-wine: the Wine prefix could not be made" >&2
+  cat "$work/wineboot.log" >&2
+  exit 1
+fi
+wineserver -w
+
+"$@"
