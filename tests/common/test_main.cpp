@@ -5,8 +5,13 @@
 
 int main(int argc, char **argv)
 {
+    // Wine hands no QT_ variable of the machine's to a Windows program: they are set here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KORVALA_TEST_FONT_DIR
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", KORVALA_TEST_FONT_DIR);
+#endif
     if (qEnvironmentVariableIsEmpty("KORVALA_SOURCE_DIR"))
         qputenv("KORVALA_SOURCE_DIR", KORVALA_DEFAULT_SOURCE_DIR);
     if (qEnvironmentVariableIsEmpty("KORVALA_BINARY_DIR"))
