@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Windows kit once (scripts/windows-kit.sh), builds Korvala
-# for Windows (the windows preset, build-windows/), and runs its whole suite under Wine.
+# for Windows (the windows preset, build-windows/), and runs its whole suite under Wine: the
+# unit tests, built for Windows, and the end-to-end tests, which the Linux build (build/) runs,
+# playing the Windows program on a private X server and listening at the private sound server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -8,4 +10,10 @@ KORVALA_WINDOWS_KIT=$(bash scripts/windows-kit.sh | tail -n1)
 export KORVALA_WINDOWS_KIT
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-bash scripts/with-services.sh bash scripts/with-wine.sh ctest --preset windows --parallel "$(nproc)"
+cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
+cmake --build --preset default
+bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
+  status=0
+  ctest --preset windows --parallel "$(nproc)" || status=1
+  ctest --preset default --label-regex windows || status=1
+  exit "$status"'

@@ -10,6 +10,7 @@
 #include "tests/e2e/HeardTones.h"
 #include "tests/e2e/VirtualDisplay.h"
 #include "tests/e2e/WaylandSession.h"
+#include "tests/e2e/WindowsProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,7 +161,8 @@ private:
     qint64 pid_ = 0;
 };
 
-// The real program on a session of its own: X11 unless a test asks for Wayland.
+// The real program on a session of its own: X11 unless a test asks for Wayland. When the
+// environment names the Windows build (WindowsProgram), the X11 session plays that under Wine.
 class PlayFixture : public ::testing::Test
 {
 protected:
@@ -178,7 +180,14 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         session_->showProgramsHere(environment);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
-        ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
+        if (windows_ && !onWayland()) {
+            ASSERT_TRUE(windows_->prepare(x11Display().name(), &error)) << error;
+            windows_->runHere(environment);
+            ASSERT_TRUE(program_.start(windows_->program(), windows_->arguments(), environment, &error)) << error;
+        } else {
+            windows_.reset();
+            ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
+        }
         ASSERT_TRUE(session_->findWindow(program_.pid(), 10s))
             << "no window of the program appeared; the program said:\n" << program_.output();
         origin_ = session_->clientRect().topLeft();
@@ -191,6 +200,7 @@ protected:
         if (HasFailure() && program_.running())
             std::cerr << "The program said:\n" << program_.output() << '\n';
         program_.end();
+        windows_.reset();
     }
 
     // Asks again and again, handling our own events in between (the sound recording among
@@ -208,11 +218,12 @@ protected:
         }
     }
 
-    // Screen pixels per logical pixel, as the program is told.
+    // Screen pixels per logical pixel, as the program is told: by the toolkit's scale on
+    // Linux, by the screen's dots per inch on Windows.
     static double scale()
     {
         const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-        return s > 0 ? s : 1.0;
+        return s > 0 ? s : WindowsProgram::scaleFromEnvironment();
     }
     static QRect onScreen(QRect logical)
     {
@@ -257,12 +268,17 @@ protected:
         return logical;
     }
 
+    // Where a point of the window's client area lies on the screen.
+    QPoint screenPoint(QPoint client) const
+    {
+        const QPointF at = (QPointF(client) + QPointF(0.5, 0.5)) * scale();
+        return origin_ + QPoint(static_cast<int>(at.x()), static_cast<int>(at.y()));
+    }
+
     void click(QPoint client)
     {
         QString error;
-        const QPointF at = (QPointF(client) + QPointF(0.5, 0.5)) * scale();
-        ASSERT_TRUE(session_->click(origin_ + QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())), &error))
-            << error;
+        ASSERT_TRUE(session_->click(screenPoint(client), &error)) << error;
     }
 
     // Watches until `count` pads have lit and gone dark again, one at a time; the first
@@ -320,9 +336,11 @@ protected:
         return readRecord();
     }
 
-    // The settings record as stored now.
+    // The settings record as stored now: in the registry for the Windows program.
     std::string readRecord()
     {
+        if (windows_)
+            return windows_->readRecord();
         QFile file(config_.filePath(QStringLiteral("Zendrik/velmora.conf")));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return "(no Zendrik/velmora.conf)";
@@ -343,6 +361,7 @@ protected:
 
     std::unique_ptr<Session> session_;
     QTemporaryDir config_;
+    std::unique_ptr<WindowsProgram> windows_ = WindowsProgram::fromEnvironment();
     ChildProcess program_;
     QPoint origin_;
 };
@@ -356,13 +375,16 @@ protected:
 
 TEST_P(PlayTest, BoardAtStartUpAndTheRecordWrittenAtClose)
 {
-    if (session_->placesWindows())
+    // Under Wine without a window manager the window has no frame, and where its frame would
+    // open is the window manager's test.
+    if (session_->placesWindows() && !windows_)
         EXPECT_EQ(session_->clientRect(), onScreen(kClientArea));
     else
         EXPECT_EQ(session_->clientRect().size(), onScreen(kClientArea).size());
-    // Native in this session, and named so that the desktop finds its entry and icon.
+    // Native in this session, and named so that the desktop finds its entry and icon; a
+    // Windows program under Wine is named after its executable.
     EXPECT_EQ(session_->notNative(), QString());
-    EXPECT_EQ(session_->windowId(), kAppId);
+    EXPECT_EQ(session_->windowId(), windows_ ? QStringLiteral("korvala.exe") : kAppId);
     const QImage s = shot();
     ASSERT_EQ(s.size(), kClientArea.size());
 
@@ -522,8 +544,8 @@ class StartWithPadHeld : public PlayFixture, public ::testing::WithParamInterfac
 
 TEST_P(StartWithPadHeld, StartIsDownExactlyWhileAGameRuns)
 {
-    const auto to = [](QPoint client) {
-        const QPoint p = kClientArea.topLeft() + client;
+    const auto to = [this](QPoint client) {
+        const QPoint p = screenPoint(client);
         return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
     };
     QStringList steps;
@@ -608,6 +630,40 @@ TEST_P(EndedBySignal, TheBestScoreReachedIsKept)
 INSTANTIATE_TEST_SUITE_P(PlayTest, EndedBySignal,
                          ::testing::Values(Ending{"Term", SIGTERM, "1,2,1,0,0"}, Ending{"Int", SIGINT, "1,2,1,0,0"},
                                            Ending{"Hup", SIGHUP, "1,2,1,0,0"}, Ending{"Kill", SIGKILL, "1,1,1,0,0"}),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// The Windows program when the session ends (a logoff or a shutdown: WM_QUERYENDSESSION, then
+// WM_ENDSESSION, as Wine's wineboot sends them): it closes as its close button does, the
+// record written with the level chosen last. Run with the Windows build only.
+struct SessionEnd
+{
+    const char *name;
+    QStringList options;
+};
+
+void PrintTo(const SessionEnd &e, std::ostream *os) { *os << e.name; }
+
+class EndedWithTheSession : public PlayFixture, public ::testing::WithParamInterface<SessionEnd>
+{
+};
+
+TEST_P(EndedWithTheSession, ClosesAsItsCloseButtonDoes)
+{
+    ASSERT_TRUE(windows_) << "the Windows build is not named (KORVALA_E2E_WINDOWS_PROGRAM)";
+    click(kLevel2);
+    pumpEvents(300);
+    EXPECT_EQ(readRecord().substr(0, 1), "(") << "a record before the end: " << readRecord();
+
+    QString output;
+    EXPECT_TRUE(windows_->runWine(QStringList{QStringLiteral("wineboot")} + GetParam().options, 30000, &output))
+        << output;
+    ASSERT_TRUE(program_.waitForExit(10s)) << "the program still runs 10 s after the session ended";
+    EXPECT_EQ(readRecord(), "1,2,0,0,0");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, EndedWithTheSession,
+                         ::testing::Values(SessionEnd{"Logoff", {QStringLiteral("--end-session")}},
+                                           SessionEnd{"Shutdown", {QStringLiteral("--end-session"), QStringLiteral("--shutdown")}}),
                          [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace
