@@ -7,19 +7,27 @@
 //   first-paint spawn_ms=<a> main_ms=<b> stat_ms=<c> maxrss_kb=<d>
 // a: from the moment the launcher took just before starting this process (CLOCK_MONOTONIC
 //    in nanoseconds, in KORVALA_SPAWN_NS; -1 without it), so loading the libraries counts;
-// b: from the first statement of main() (CLOCK_MONOTONIC);
+// b: from the first statement of main() (the steady clock);
 // c: from the process start time the kernel keeps in /proc/self/stat (10 ms steps);
-// d: getrusage's ru_maxrss;
+// d: the peak memory in kB (getrusage's ru_maxrss; on Windows the peak working set);
 // then any steps the program marked on the way, as <name>_ms=<ms from main()>.
+// A Windows build run under Wine cannot read the launcher's clock: a and c are then -1, and
+// the launcher times the line's arrival instead.
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -31,11 +39,38 @@
 
 namespace korvala::bench {
 
+#ifdef Q_OS_WIN
+inline long long steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+inline double msSinceProcessStart() { return -1.0; }
+
+inline long peakMemoryKb()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+#else
 inline long long clockNs(clockid_t clock)
 {
     timespec ts{};
     clock_gettime(clock, &ts);
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+// The clock the launcher reads too.
+inline long long steadyNs() { return clockNs(CLOCK_MONOTONIC); }
+
+inline long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // Milliseconds since the kernel started this process, or -1 when it cannot be read.
@@ -57,6 +92,7 @@ inline double msSinceProcessStart()
     }
     return -1.0;
 }
+#endif
 
 // An application-wide filter: the first time the top-level window handles an expose or an
 // update request that makes the widget paint, the handling is run from here so that its
@@ -69,7 +105,7 @@ public:
     }
 
     // Notes that a step of the start-up has ended, to show where the time goes.
-    void mark(const char *name, long long atNs = clockNs(CLOCK_MONOTONIC)) { marks_.emplace_back(name, atNs); }
+    void mark(const char *name, long long atNs = steadyNs()) { marks_.emplace_back(name, atNs); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -94,14 +130,14 @@ protected:
 private:
     void report()
     {
-        const long long now = clockNs(CLOCK_MONOTONIC);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        const long long now = steadyNs();
         double spawnMs = -1.0;
+#ifndef Q_OS_WIN
         if (const char *spawn = std::getenv("KORVALA_SPAWN_NS"))
             spawnMs = static_cast<double>(now - std::atoll(spawn)) / 1e6;
+#endif
         std::printf("first-paint spawn_ms=%.3f main_ms=%.3f stat_ms=%.0f maxrss_kb=%ld", spawnMs,
-                    static_cast<double>(now - mainNs_) / 1e6, msSinceProcessStart(), usage.ru_maxrss);
+                    static_cast<double>(now - mainNs_) / 1e6, msSinceProcessStart(), peakMemoryKb());
         for (const auto &[name, ns] : marks_)
             std::printf(" %s_ms=%.3f", name.c_str(), static_cast<double>(ns - mainNs_) / 1e6);
         std::printf("\n");

@@ -2,6 +2,8 @@
 # Runs every benchmark of a finished build and prints all their figures; builds nothing.
 # Starts its own Xvfb (no window manager) for the runs on X, and runs everything under
 # scripts/with-services.sh for the private PulseAudio server the tone figures need.
+# With KORVALA_BENCH_WINDOWS naming the Windows build (build-windows, with its benchmarks), the
+# start-up is also measured for that build under Wine, beside the Linux one.
 # Usage: bash bench/run.sh <build dir>
 set -uo pipefail
 
@@ -134,6 +136,17 @@ run ./tone_bench
 echo
 echo "== 5. The pictures at other device pixel ratios: drawn, against decoded from PNG"
 run env QT_QPA_PLATFORM=offscreen ./pictures_bench 15
+
+if [[ -n "${KORVALA_BENCH_WINDOWS:-}" ]]; then
+  windows=$(cd "$KORVALA_BENCH_WINDOWS" && pwd)
+  echo
+  echo "== 6. The Windows build ($windows) under Wine, on a private display and prefix"
+  # The Windows build's bare window and board, started alternately as on Linux; then the
+  # Linux pair again on that same display, for the figures side by side.
+  run bash "$src/scripts/with-wine.sh" env KORVALA_BENCH_RUNNER="$windows/wine-run" \
+    ./startup_bench 40 "$windows/startup_bare.exe" "$windows/startup_board.exe"
+  run bash "$src/scripts/with-wine.sh" env QT_QPA_PLATFORM=xcb ./startup_bench 40
+fi
 
 echo
 echo "benchmarks that failed or gave no figures: $failed"

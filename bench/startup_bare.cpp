@@ -14,9 +14,9 @@
 
 int main(int argc, char **argv)
 {
-    const long long mainNs = korvala::bench::clockNs(CLOCK_MONOTONIC);
+    const long long mainNs = korvala::bench::steadyNs();
     QApplication app(argc, argv);
-    const long long appNs = korvala::bench::clockNs(CLOCK_MONOTONIC);
+    const long long appNs = korvala::bench::steadyNs();
     QWidget window;
     window.setFixedSize(344, 474); // the main window's client size
 #ifdef KORVALA_BARE_WITH_TEXT

@@ -7,7 +7,9 @@
 // at most 15 MB more memory.
 //
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say; bench/run.sh runs it under
-// Xvfb and offscreen.
+// Xvfb and offscreen. With KORVALA_BENCH_RUNNER naming a program (the Windows build's
+// wine-run), each program is started through it: the Windows build's two programs under Wine,
+// timed until their line arrives here, since a Windows program cannot read this clock.
 // Usage: startup_bench [pairs] [baseline program] [program]   (default 15 pairs, startup_bare
 // and startup_board from this build). Given two programs, it pairs them instead: two builds
 // of the board, to see what a change to the start-up is worth; the ratio is then program
@@ -37,7 +39,8 @@ extern char **environ;
 namespace {
 
 struct Run {
-    double spawnMs = 0;
+    double spawnMs = 0; // as the program measured it, or when its line arrived here
+    double arrivedMs = 0;
     double mainMs = 0;
     double rssMb = 0;
     std::vector<std::pair<std::string, double>> marks; // steps the program marked, from main()
@@ -77,15 +80,20 @@ std::optional<Run> runOnce(const std::string &program)
     env.emplace_back();
     std::vector<char *> envp;
     std::string path = program;
-    char *argv[] = {path.data(), nullptr};
+    const char *runner = std::getenv("KORVALA_BENCH_RUNNER");
+    std::string runnerPath = runner != nullptr ? runner : "";
+    char *direct[] = {path.data(), nullptr};
+    char *through[] = {runnerPath.data(), path.data(), nullptr};
+    char **argv = runner != nullptr ? through : direct;
 
     // The clock is read last, right before the process is started.
-    env.back() = "KORVALA_SPAWN_NS=" + std::to_string(monotonicNs());
+    const long long spawnNs = monotonicNs();
+    env.back() = "KORVALA_SPAWN_NS=" + std::to_string(spawnNs);
     for (std::string &s : env)
         envp.push_back(s.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -94,6 +102,7 @@ std::optional<Run> runOnce(const std::string &program)
     }
 
     std::string text;
+    long long arrivedNs = 0;
     const long long deadline = monotonicNs() + 30'000'000'000LL;
     char buffer[512];
     for (;;) {
@@ -107,6 +116,9 @@ std::optional<Run> runOnce(const std::string &program)
         if (n <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(n));
+        if (arrivedNs == 0 && text.find("first-paint ") != std::string::npos
+            && text.find('\n', text.find("first-paint ")) != std::string::npos)
+            arrivedNs = monotonicNs();
     }
     close(out[0]);
     int status = 0;
@@ -120,6 +132,9 @@ std::optional<Run> runOnce(const std::string &program)
                        &run.spawnMs, &run.mainMs, &rssKb) != 3)
         return std::nullopt;
     run.rssMb = static_cast<double>(rssKb) / 1024.0;
+    run.arrivedMs = static_cast<double>(arrivedNs - spawnNs) / 1e6;
+    if (run.spawnMs < 0)
+        run.spawnMs = run.arrivedMs;
     std::istringstream rest(text.substr(at, text.find('\n', at) - at));
     std::string field;
     while (rest >> field) {
@@ -166,9 +181,11 @@ int main(int argc, char **argv)
     const std::string board = argc > 3 ? std::string(argv[3]) : (here / "startup_board").string();
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *display = std::getenv("DISPLAY");
-    std::printf("start-up, platform %s%s%s, %d pairs alternated bare/board\n",
-                platform != nullptr ? platform : "(Qt's default)", display != nullptr ? ", DISPLAY=" : "",
-                display != nullptr ? display : "", pairs);
+    const char *runner = std::getenv("KORVALA_BENCH_RUNNER");
+    std::printf("start-up, platform %s%s%s, %d pairs alternated bare/board%s%s\n",
+                runner != nullptr ? "(the Windows build's)" : platform != nullptr ? platform : "(Qt's default)",
+                display != nullptr ? ", DISPLAY=" : "", display != nullptr ? display : "", pairs,
+                runner != nullptr ? ", started through " : "", runner != nullptr ? runner : "");
     if (argc > 3)
         std::printf("  bare: %s\n  board: %s\n", bare.c_str(), board.c_str());
 

@@ -14,11 +14,11 @@
 
 int main(int argc, char **argv)
 {
-    const long long mainNs = korvala::bench::clockNs(CLOCK_MONOTONIC);
+    const long long mainNs = korvala::bench::steadyNs();
     std::vector<std::pair<const char *, long long>> steps;
     std::unique_ptr<korvala::bench::FirstPaintProbe> probe;
     korvala::StartupHooks hooks;
-    hooks.stepDone = [&](const char *step) { steps.emplace_back(step, korvala::bench::clockNs(CLOCK_MONOTONIC)); };
+    hooks.stepDone = [&](const char *step) { steps.emplace_back(step, korvala::bench::steadyNs()); };
     hooks.beforeShow = [&](korvala::MainWindow &window) {
         probe = std::make_unique<korvala::bench::FirstPaintProbe>(&window, mainNs);
         for (const auto &[name, ns] : steps)
