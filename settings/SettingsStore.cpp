@@ -2,11 +2,33 @@
 
 #include "base/Log.h"
 
+#ifdef Q_OS_WIN
+#include "settings/RegistryValue.h"
+#else
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 namespace korvala {
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+// Qt's settings would also fall back to the organisation's and the machine's keys and convert
+// the value by its type: the record is this one value, as it is stored.
+RegistryValue recordValue() { return RegistryValue("Software\\Zendrik\\velmora", "settings"); }
+
+static_assert(UserSettingsStore::kMaxReadLength == RegistryValue::kMaxReadBytes - 1);
+
+} // namespace
+
+QString UserSettingsStore::read() const { return recordValue().read(); }
+
+void UserSettingsStore::write(const QString &record) { recordValue().write(record); }
+
+#else
 
 namespace {
 
@@ -61,5 +83,7 @@ void UserSettingsStore::write(const QString &record)
         settings.remove(kValueName);
     throw SettingsWriteError();
 }
+
+#endif
 
 } // namespace korvala

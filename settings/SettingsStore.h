@@ -1,8 +1,9 @@
 #pragma once
 // Where the settings record is kept between runs: one text value, "settings", of organisation
-// "Zendrik" and application "velmora" in Qt's native per-user store. On Windows that is the
-// string value "settings" under HKEY_CURRENT_USER\software\Zendrik\velmora; elsewhere the file
-// Zendrik/velmora.conf in the user's standard config folder ($XDG_CONFIG_HOME or ~/.config).
+// "Zendrik" and application "velmora". On Windows that is the string value "settings" under
+// HKEY_CURRENT_USER\Software\Zendrik\velmora, read and written through the registry itself
+// (RegistryValue); elsewhere the file Zendrik/velmora.conf in the user's standard config folder
+// ($XDG_CONFIG_HOME or ~/.config), through Qt's per-user settings.
 
 #include <QString>
 
