@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <QStandardPaths>
+
 #ifdef Q_OS_WIN
 #include "settings/RegistryValue.h"
 #else
@@ -85,5 +87,11 @@ void UserSettingsStore::write(const QString &record)
 }
 
 #endif
+
+QString UserSettingsStore::lockPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Zendrik/velmora.lock");
+}
 
 } // namespace korvala

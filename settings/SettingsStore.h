@@ -27,6 +27,9 @@ public:
     virtual QString read() const = 0;
     // Stores the record, creating what is needed; throws SettingsWriteError when it cannot.
     virtual void write(const QString &record) = 0;
+    // The lock file by which the copies of the program sharing this store take turns to
+    // read, merge and write it (RecordLock); empty when no other copy can share it.
+    virtual QString lockPath() const { return {}; }
 };
 
 // The per-user store described above.
@@ -37,6 +40,9 @@ public:
 
     QString read() const override;
     void write(const QString &record) override;
+    // velmora.lock in Zendrik/ of the user's config folder: ~/.config on Linux,
+    // %LOCALAPPDATA% on Windows.
+    QString lockPath() const override;
 };
 
 } // namespace korvala
