@@ -56,5 +56,15 @@ if ! wine wineboot --init >"$work/wineboot.log" 2>&1; then
   exit 1
 fi
 wineserver -w
+# One Wine server for the whole run: otherwise it ends with the last program of the prefix and
+# each program started after a quiet moment (the tests that share the registry key run one at a
+# time) waits seconds for a new one. Wine's own services, which then live as long, are started
+# here: they keep the output of the program that starts them open, and ctest would wait for it.
+wineserver -p
+if ! wine cmd /c exit </dev/null >>"$work/wineboot.log" 2>&1; then
+  echo "with-wine: the Wine server could not be started" >&2
+  cat "$work/wineboot.log" >&2
+  exit 1
+fi
 
 "$@"

@@ -1,5 +1,7 @@
 #include "settings/SettingsRecord.h"
 
+#include "settings/RecordLock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -176,6 +178,7 @@ std::string mergedRecord(const Board &board, const GameState &state, const QStri
 
 void saveSettings(Engine &engine, SettingsStore &store)
 {
+    const RecordLock turn(store.lockPath());
     store.write(QString::fromStdString(mergedRecord(engine.board(), engine.state(), store.read())));
 }
 

@@ -33,8 +33,9 @@ std::string settingsRecord(const Board &board, const GameState &state);
 // store never has its best score lowered. A stored field that does not convert counts as none.
 std::string mergedRecord(const Board &board, const GameState &state, const QString &stored);
 
-// Writes the record, merged with the stored one (as a best score is reached, and at close).
-// Throws SettingsWriteError when the store cannot be written.
+// Writes the record, merged with the stored one (as a best score is reached, and at close),
+// in this copy's turn among the copies sharing the store (RecordLock). Throws
+// SettingsWriteError when the store cannot be written.
 void saveSettings(Engine &engine, SettingsStore &store);
 
 // A best score as stored: an optional minus sign and decimal digits only, within 32 bits.

@@ -2,11 +2,35 @@
 
 #include "base/Log.h"
 
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include "settings/RegistryValue.h"
+#else
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 namespace korvala {
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+// Qt's settings would also fall back to the organisation's and the machine's keys and convert
+// the value by its type: the record is this one value, as it is stored.
+RegistryValue recordValue() { return RegistryValue("Software\\Zendrik\\velmora", "settings"); }
+
+static_assert(UserSettingsStore::kMaxReadLength == RegistryValue::kMaxReadBytes - 1);
+
+} // namespace
+
+QString UserSettingsStore::read() const { return recordValue().read(); }
+
+void UserSettingsStore::write(const QString &record) { recordValue().write(record); }
+
+#else
 
 namespace {
 
@@ -60,6 +84,14 @@ void UserSettingsStore::write(const QString &record)
     else
         settings.remove(kValueName);
     throw SettingsWriteError();
+}
+
+#endif
+
+QString UserSettingsStore::lockPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Zendrik/velmora.lock");
 }
 
 } // namespace korvala

@@ -1,8 +1,9 @@
 #pragma once
 // Where the settings record is kept between runs: one text value, "settings", of organisation
-// "Zendrik" and application "velmora" in Qt's native per-user store. On Windows that is the
-// string value "settings" under HKEY_CURRENT_USER\software\Zendrik\velmora; elsewhere the file
-// Zendrik/velmora.conf in the user's standard config folder ($XDG_CONFIG_HOME or ~/.config).
+// "Zendrik" and application "velmora". On Windows that is the string value "settings" under
+// HKEY_CURRENT_USER\Software\Zendrik\velmora, read and written through the registry itself
+// (RegistryValue); elsewhere the file Zendrik/velmora.conf in the user's standard config folder
+// ($XDG_CONFIG_HOME or ~/.config), through Qt's per-user settings.
 
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     virtual QString read() const = 0;
     // Stores the record, creating what is needed; throws SettingsWriteError when it cannot.
     virtual void write(const QString &record) = 0;
+    // The lock file by which the copies of the program sharing this store take turns to
+    // read, merge and write it (RecordLock); empty when no other copy can share it.
+    virtual QString lockPath() const { return {}; }
 };
 
 // The per-user store described above.
@@ -36,6 +40,9 @@ public:
 
     QString read() const override;
     void write(const QString &record) override;
+    // velmora.lock in Zendrik/ of the user's config folder: ~/.config on Linux,
+    // %LOCALAPPDATA% on Windows.
+    QString lockPath() const override;
 };
 
 } // namespace korvala

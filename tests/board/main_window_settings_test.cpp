@@ -3,9 +3,8 @@
 #include "toolkit/GroupedToggleButton.h"
 #include "board/MainWindow.h"
 #include "toolkit/ToggleGroup.h"
-#include "settings/ConfigFolder.h"
+#include "settings/UserStoreTest.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -17,12 +16,11 @@
 namespace korvala {
 namespace {
 
-// The settings tests' own config folder, whose hand-written files Qt's settings cache
-// never mistakes for the one it read last.
-class WindowSettings : public test::ConfigFolderTest {
+// The settings tests' own store: on Linux a config folder whose hand-written files Qt's
+// settings cache never mistakes for the one it read last, on Windows the user's registry,
+// looked at with reg.exe.
+class WindowSettings : public test::UserStoreTest {
 protected:
-    static void store(const QByteArray &record) { writeConfFile("[General]\nsettings=\"" + record + "\"\n"); }
-    static QString stored() { return QString::fromUtf8(readConfFile()); }
     std::unique_ptr<MainWindow> open()
     {
         auto w = std::make_unique<MainWindow>();
@@ -53,7 +51,7 @@ TEST_F(WindowSettings, TheRecordIsAppliedAtTheFirstActivationAndWrittenAtClose)
         SCOPED_TRACE(c.record.toStdString());
         SetUp();
         if (!c.record.isEmpty())
-            store(c.record);
+            storeByHand(c.record);
         auto w = open();
         const GameState &s = w->engine().state();
         EXPECT_TRUE(w->isDown(c.game));
@@ -61,16 +59,18 @@ TEST_F(WindowSettings, TheRecordIsAppliedAtTheFirstActivationAndWrittenAtClose)
         EXPECT_EQ(s.MaxSeq, c.maxSeq);
         EXPECT_EQ((std::array<int, 3>{s.BestG1, s.BestG2, s.BestG3}), c.best);
         w->close();
-        EXPECT_TRUE(stored().remove(QChar('"')).contains(QString("settings=") + c.written)) << stored().toStdString();
+        EXPECT_EQ(storedRecord().toStdString(), c.written);
     }
 }
 
 TEST_F(WindowSettings, AWindowClosedBeforeItsFirstActivationLeavesTheRecordAlone)
 {
-    store("3,4,5,6,7");
+    storeByHand("3,4,5,6,7");
+    const QString before = storeView();
+    ASSERT_TRUE(before.contains(QStringLiteral("3,4,5,6,7"))) << before.toStdString();
     auto w = std::make_unique<MainWindow>();
     w->close();
-    EXPECT_EQ(stored().remove(QChar('"')).toStdString(), "[General]\nsettings=3,4,5,6,7\n");
+    EXPECT_EQ(storeView().toStdString(), before.toStdString());
 }
 
 // The modal box shown while `f` runs, if any (closed at once); empty when none came up.
@@ -94,29 +94,23 @@ TEST_F(WindowSettings, ABestScoreIsKeptWhenReachedAndARefusedWriteIsTriedAgainAt
     GameState &s = w->engine().state();
     s.BestG1 = 4;
     w->bestScoreRaised(1);
-    EXPECT_TRUE(stored().remove(QChar('"')).contains("settings=1,1,4,0,0")) << stored().toStdString();
+    EXPECT_EQ(storedRecord().toStdString(), "1,1,4,0,0");
 
-    // A plain file where the store's folder should be: refused in play without a word...
-    removeZendrik();
-    QFile blocker(zendrikPath());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // Refused in play without a word...
+    refuseWrites();
     s.BestG2 = 6;
     EXPECT_EQ(boxShownDuring([&] { w->bestScoreRaised(2); }), QString());
 
     // ...and written at close once the store takes it again.
-    ASSERT_TRUE(QFile::remove(zendrikPath()));
+    acceptWrites();
     EXPECT_EQ(boxShownDuring([&] { w->close(); }), QString());
-    EXPECT_TRUE(stored().remove(QChar('"')).contains("settings=1,1,4,6,0")) << stored().toStdString();
+    EXPECT_EQ(storedRecord().toStdString(), "1,1,4,6,0");
 }
 
 TEST_F(WindowSettings, ARefusedWriteShowsTheErrorBoxAndTheProgramStillEnds)
 {
     auto w = open();
-    // A plain file where the store's folder should be: the store cannot be written.
-    QFile blocker(zendrikPath());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    refuseWrites();
 
     QString shown;
     QTimer::singleShot(0, [&] {

@@ -65,4 +65,28 @@ void ConfigFolderTest::removeZendrik()
     }
 }
 
+void ConfigFolderTest::storeByHand(const QByteArray &record)
+{
+    writeConfFile("[General]\nsettings=" + record + "\n");
+}
+
+QString ConfigFolderTest::storedRecord()
+{
+    for (const QByteArray &line : readConfFile().split('\n'))
+        if (line.startsWith("settings="))
+            return QString::fromUtf8(line.mid(9)).remove(QLatin1Char('"'));
+    return {};
+}
+
+QString ConfigFolderTest::storeView() { return QString::fromUtf8(readConfFile()); }
+
+void ConfigFolderTest::refuseWrites()
+{
+    removeZendrik();
+    QFile blocker(zendrikPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+}
+
+void ConfigFolderTest::acceptWrites() { removeZendrik(); }
+
 } // namespace korvala::test

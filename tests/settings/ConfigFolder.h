@@ -26,6 +26,18 @@ protected:
     static QByteArray readConfFile();
     // Removes the "Zendrik" entry, whether a folder or a plain file.
     static void removeZendrik();
+
+    // What the settings tests of both platforms use (UserRegistry.h has Windows' own):
+    // the record stored by hand, as a line typed into the file without quotes...
+    static void storeByHand(const QByteArray &record);
+    // ...the record's text as the file shows it, quotes removed; empty when there is none...
+    static QString storedRecord();
+    // ...the whole file as it is...
+    static QString storeView();
+    // ...and a plain file where the store's folder goes, which refuses every write, until
+    // acceptWrites() removes it.
+    static void refuseWrites();
+    static void acceptWrites();
 };
 
 } // namespace korvala::test

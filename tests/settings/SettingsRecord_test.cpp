@@ -1,4 +1,4 @@
-#include "ConfigFolder.h"
+#include "UserStoreTest.h"
 
 #include "common/FakeBoard.h"
 #include "game/Engine.h"
@@ -19,7 +19,7 @@ namespace {
 struct RecordCase {
     const char *name;
     std::optional<std::string> stored; // none: no record at all
-    bool handTyped;                     // typed into the file without quotes
+    bool handTyped;                     // stored by hand: typed into the file without quotes, or reg add
     Selector game;
     Selector level;
     std::int32_t maxSeq;
@@ -65,7 +65,7 @@ const RecordCase kCases[] = {
      "2,4,-2147483648,0,0"},
 };
 
-class RecordTest : public ConfigFolderTest, public ::testing::WithParamInterface<RecordCase> {};
+class RecordTest : public UserStoreTest, public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(RecordTest, FirstActivationAppliesItAndCloseWritesItBack)
 {
@@ -75,7 +75,7 @@ TEST_P(RecordTest, FirstActivationAppliesItAndCloseWritesItBack)
     board.attach(engine);
     UserSettingsStore store;
     if (c.stored && c.handTyped)
-        writeConfFile("[General]\nsettings=" + QByteArray::fromStdString(*c.stored) + "\n");
+        storeByHand(QByteArray::fromStdString(*c.stored));
     else if (c.stored)
         store.write(QString::fromStdString(*c.stored));
 
@@ -92,12 +92,65 @@ TEST_P(RecordTest, FirstActivationAppliesItAndCloseWritesItBack)
 
     saveSettings(engine, store);
     EXPECT_EQ(store.read().toStdString(), c.written);
+    EXPECT_EQ(storedRecord().toStdString(), c.written); // as the player finds it
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, RecordTest, ::testing::ValuesIn(kCases),
                          [](const auto &p) { return std::string(p.param.name); });
 
-using ActivationTest = ConfigFolderTest;
+#ifdef _WIN32
+// A value of another type where the record goes, as reg add stores it: the first activation
+// applies the text the store reads in it, like any record, and the close stores the record as
+// a string, keeping each best score that the value held.
+struct TypedValue {
+    const char *type;
+    std::string data; // as reg add takes it
+    Selector game;
+    Selector level;
+    std::array<std::int32_t, 3> best;
+    const char *written;
+};
+
+void PrintTo(const TypedValue &v, std::ostream *os) { *os << v.type << ' ' << v.data.substr(0, 20); }
+
+class TypedValueTest : public UserStoreTest, public ::testing::WithParamInterface<TypedValue> {};
+
+TEST_P(TypedValueTest, IsReadAsItsTextAndWrittenBackAsAString)
+{
+    const TypedValue &v = GetParam();
+    storeValueByHand(QString::fromLatin1(v.type), QString::fromStdString(v.data));
+    FakeBoard board;
+    Engine engine(board);
+    board.attach(engine);
+    UserSettingsStore store;
+
+    loadSettings(engine, store);
+    EXPECT_TRUE(board.isDown(v.game));
+    EXPECT_TRUE(board.isDown(v.level));
+    const GameState &st = engine.state();
+    EXPECT_EQ((std::array{st.BestG1, st.BestG2, st.BestG3}), v.best);
+
+    saveSettings(engine, store);
+    const auto value = queryValue();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->type.toStdString(), "REG_SZ");
+    EXPECT_EQ(value->data.toStdString(), v.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, TypedValueTest,
+    ::testing::Values(TypedValue{"REG_BINARY", "332C342C352C362C37", Selector::G3, Selector::L4, {5, 6, 7}, "3,4,5,6,7"},
+                      TypedValue{"REG_MULTI_SZ", "1,3,5,6,7\\0x", Selector::G1, Selector::L3, {5, 6, 7}, "1,3,5,6,7"},
+                      // The load stops at the field it cannot take; the close still keeps the
+                      // best scores after it.
+                      TypedValue{"REG_EXPAND_SZ", "1,2,%A%,3,4", Selector::G1, Selector::L2, {0, 0, 0}, "1,2,0,3,4"},
+                      TypedValue{"REG_DWORD", "7", Selector::G1, Selector::L1, {0, 0, 0}, "1,1,0,0,0"},
+                      // Longer than a read takes: no record, as on every platform.
+                      TypedValue{"REG_SZ", "2,4,9,9,9," + kX * 290, Selector::G1, Selector::L1, {0, 0, 0},
+                                 "1,1,0,0,0"}));
+#endif
+
+using ActivationTest = UserStoreTest;
 
 // A record that stops the load is applied at the first activation only: later activations,
 // one of them arriving inside the game's playback, leave a running game alone.

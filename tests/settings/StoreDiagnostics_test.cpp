@@ -1,10 +1,10 @@
-#include "ConfigFolder.h"
+#include "UserStoreTest.h"
 
 #include "settings/SettingsStore.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,14 +24,16 @@ struct Rules {
     std::vector<std::string> expected;
 };
 
-class StoreDiagnosticsTest : public ConfigFolderTest, public ::testing::WithParamInterface<Rules> {};
+void PrintTo(const Rules &r, std::ostream *os) { *os << '"' << r.rules << '"'; }
+
+class StoreDiagnosticsTest : public UserStoreTest, public ::testing::WithParamInterface<Rules> {};
 
 // A refused write is the store's one diagnostic: silent by default, under korvala.settings
 // when the rules ask for the program's categories.
 TEST_P(StoreDiagnosticsTest, RefusedWriteIsLoggedOnlyWhenAskedFor)
 {
     QLoggingCategory::setFilterRules(QString::fromLatin1(GetParam().rules));
-    ASSERT_TRUE(QDir().mkpath(confPath())); // a folder where the file goes: the write fails
+    refuseWrites();
     g_categories.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordCategory);
     UserSettingsStore store;
