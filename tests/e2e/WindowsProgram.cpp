@@ -72,6 +72,9 @@ bool WindowsProgram::prepare(const QString &display, QString *error)
         *error = QStringLiteral("the Wine prefix cannot be copied: ") + QString::fromLocal8Bit(copy.readAllStandardError());
         return false;
     }
+    // The run's own tests may have left a record in the prefix: each test starts with none.
+    runWine({QStringLiteral("reg"), QStringLiteral("delete"), QStringLiteral("HKCU\\Software\\Zendrik"), QStringLiteral("/f")},
+            30000);
     if (const int dpi = qEnvironmentVariableIntValue("KORVALA_E2E_WINE_DPI"); dpi > 0) {
         QString output;
         if (!runWine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"),

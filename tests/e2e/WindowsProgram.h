@@ -2,8 +2,8 @@
 // The Windows build of the program, run under Wine for the end-to-end tests, which then drive
 // it as they drive the Linux one: on the test's own X server, through its pointer, heard at
 // the private sound server. Each test gets a Wine prefix of its own, a copy of the one the
-// run made (scripts/with-wine.sh), so that it starts with no record and its Wine server knows
-// only the test's display. Asked for by the environment the test runs in:
+// run made (scripts/with-wine.sh) without any record, so that its Wine server knows only the
+// test's display. Asked for by the environment the test runs in:
 //   KORVALA_E2E_WINDOWS_BUILD     the Windows build: its wrapper that runs its programs under
 //                                 Wine (wine-run), and its korvala.exe
 //   KORVALA_E2E_WINDOWS_PROGRAM   another korvala.exe to run instead, an installed one
