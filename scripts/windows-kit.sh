@@ -63,7 +63,7 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 options_id=$(printf '%s\n' "$qt_version" "$gtest_version" "$compiler" "${qt_options[@]}" \
-  "$(sha256sum "$repo/cmake/toolchain-mingw-w64.cmake")" | sha256sum | cut -c1-12)
+  "$(sha256sum <"$repo/cmake/toolchain-mingw-w64.cmake")" | sha256sum | cut -c1-12)
 
 cache=${KORVALA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/korvala}
 kit="$cache/windows-kit-qt${qt_version%%+*}-gtest${gtest_version%%-*}-mingw${compiler}-$options_id"

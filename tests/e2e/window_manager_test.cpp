@@ -1,7 +1,9 @@
 // The real program under a window manager, which frames its windows and places them as
-// they ask: each window's frame, not its client area, lies at the window's place.
+// they ask: each window's frame, not its client area, lies at the window's place. With the
+// Windows build named (WindowsProgram), its program under Wine, framed by the same manager.
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/e2e/WindowsProgram.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <iostream>
 
 using namespace korvala::e2e;
@@ -40,7 +44,13 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         display_.showProgramsHere(environment);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dirs_.filePath(QStringLiteral("config")));
-        ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
+        if (windows_) {
+            ASSERT_TRUE(windows_->prepare(display_.name(), &error)) << error;
+            windows_->runHere(environment);
+            ASSERT_TRUE(program_.start(windows_->program(), windows_->arguments(), environment, &error)) << error;
+        } else {
+            ASSERT_TRUE(program_.start(QStringLiteral(KORVALA_PROGRAM), {}, environment, &error)) << error;
+        }
         board_ = display_.findWindow(kCaption, 10s);
         ASSERT_NE(board_, 0u) << "no window titled " << kCaption << " (titles shown: "
                               << display_.shownTitles().join(QStringLiteral(" | ")) << "); the program "
@@ -53,6 +63,20 @@ protected:
         if (HasFailure() && program_.running())
             std::cerr << "The program said:\n" << program_.output() << '\n';
         program_.end();
+        windows_.reset();
+    }
+
+    // The window's frame lies at its place: exactly, as the program asks; for the Windows
+    // program under Wine, within the pixels by which Wine, which lets the manager draw the
+    // frame, guesses the manager's border.
+    void expectAt(WindowId window, QPoint place)
+    {
+        const QPoint at = display_.frameRect(window).topLeft();
+        const int slack = windows_ ? 3 : 0;
+        EXPECT_TRUE(std::abs(at.x() - place.x()) <= slack && std::abs(at.y() - place.y()) <= slack)
+            << "frame at (" << at.x() << "," << at.y() << "), not at (" << place.x() << "," << place.y() << ")"
+            << (slack > 0 ? " within 3 pixels" : "") << "; client area at (" << display_.clientRect(window).x() << ","
+            << display_.clientRect(window).y() << ")";
     }
 
     // Clicks a point of the board's client area and returns the secondary window that appears.
@@ -74,6 +98,7 @@ protected:
 
     QTemporaryDir dirs_;
     VirtualDisplay display_;
+    std::unique_ptr<WindowsProgram> windows_ = WindowsProgram::fromEnvironment();
     ChildProcess program_;
     WindowId board_ = 0;
 };
@@ -86,17 +111,17 @@ TEST_F(UnderWindowManager, EachWindowsFrameOpensAtItsPlace)
     // Without a title bar above the client area this test would prove nothing.
     ASSERT_GT(client.top(), frame.top()) << "the window manager drew no frame";
     EXPECT_TRUE(frame.contains(client));
-    EXPECT_EQ(frame.topLeft(), QPoint(199, 107)) << "client area at (" << client.x() << "," << client.y() << ")";
+    expectAt(board_, QPoint(199, 107));
 
     const WindowId info = open(kInfoIcon);
     ASSERT_NE(info, 0u);
     EXPECT_EQ(display_.clientRect(info).size(), QSize(304, 397));
-    EXPECT_EQ(display_.frameRect(info).topLeft(), QPoint(553, 106));
+    expectAt(info, QPoint(553, 106));
 
     const WindowId help = open(kHelpIcon, info);
     ASSERT_NE(help, 0u);
     EXPECT_EQ(display_.clientRect(help).size(), QSize(439, 601));
-    EXPECT_EQ(display_.frameRect(help).topLeft(), QPoint(550, 107));
+    expectAt(help, QPoint(550, 107));
 }
 
 } // namespace
