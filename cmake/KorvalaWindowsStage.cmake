@@ -2,7 +2,8 @@
 #       -P KorvalaWindowsStage.cmake
 # Lays out the Windows program as a player gets it, for the installer and the zip: the build
 # installed (cmake --install) into STAGE_DIR/prefix, whose bin/ becomes the program's folder
-# STAGE_DIR/NAME, its programs and libraries stripped of what only a debugger reads. Writes STAGE_DIR/files.nsh, the installer's list of those files: a macro
+# STAGE_DIR/NAME, its programs and libraries stripped of what only a debugger reads (unless
+# STRIP is empty). Writes STAGE_DIR/files.nsh, the installer's list of those files: a macro
 # that puts each in place and one that removes exactly those, and the folders they made once
 # empty, so that uninstalling never takes a file of the player's. Installing writes the
 # build's records of a user's own install; they are put back as they were.
@@ -31,13 +32,15 @@ endif()
 file(RENAME ${prefix}/bin ${program_dir})
 file(REMOVE_RECURSE ${prefix})
 
-file(GLOB_RECURSE binaries LIST_DIRECTORIES false ${program_dir}/*.exe ${program_dir}/*.dll)
-foreach(binary IN LISTS binaries)
-  execute_process(COMMAND ${STRIP} --strip-unneeded ${binary} RESULT_VARIABLE result ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${STRIP} failed on ${binary}: ${output}")
-  endif()
-endforeach()
+if(STRIP)
+  file(GLOB_RECURSE binaries LIST_DIRECTORIES false ${program_dir}/*.exe ${program_dir}/*.dll)
+  foreach(binary IN LISTS binaries)
+    execute_process(COMMAND ${STRIP} --strip-unneeded ${binary} RESULT_VARIABLE result ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${STRIP} failed on ${binary}: ${output}")
+    endif()
+  endforeach()
+endif()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${program_dir} ${program_dir}/*)
 list(SORT files)
