@@ -2,8 +2,9 @@
 # (release.Make), the installer installs it silently (release.Install), the installed tree, its
 # shortcut, its entry in Settings, Apps and the program are checked, then the uninstaller takes
 # it away (release.Uninstalled.*, the fixture's cleanup); the zip is unpacked into a folder of
-# its own (release.Unzip) and checked the same way. The tests that start the program or touch
-# the player's record run alone: the suite's other tests write the same record.
+# its own (release.Unzip) and checked the same way. The tests that start the program, touch the
+# player's record or install again run alone: the suite's other tests write the same record,
+# and the others read the installed folder.
 korvala_program_path(release_setup "${KORVALA_SETUP}")
 korvala_program_path(release_staged "${KORVALA_STAGE_DIR}/${KORVALA_PROGRAM_FOLDER}")
 set(release_unzipped ${CMAKE_CURRENT_BINARY_DIR}/unzipped)
@@ -53,6 +54,8 @@ foreach(name IN ITEMS FolderHoldsTheStagedProgramAndItsUninstaller
                       AppsEntryNamesTheProgramItsMakerAndItsUninstaller)
   korvala_release_test(Installed.${name} REQUIRES korvala_release_made korvala_release_installed)
 endforeach()
+korvala_release_test(Installed.InstallingAgainLeavesTheSameFolderAndEntry ALONE
+  REQUIRES korvala_release_made korvala_release_installed)
 korvala_release_test(Installed.ProgramStartsFromItsFolderAloneAndWritesTheRecordWhenClosed ALONE
   REQUIRES korvala_release_made korvala_release_installed)
 korvala_release_test(Uninstalled.TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile ALONE

@@ -469,6 +469,20 @@ TEST(Installed, ProgramStartsFromItsFolderAloneAndWritesTheRecordWhenClosed)
     EXPECT_EQ(record->at(QStringLiteral("settings")), (RegValue{QStringLiteral("REG_SZ"), QStringLiteral("1,1,0,0,0")}));
 }
 
+// A player who runs the installer again, to repair or to update, gets the same folder and
+// the one entry, still pointing at it.
+TEST(Installed, InstallingAgainLeavesTheSameFolderAndEntry)
+{
+    const std::optional<RegValues> before = regQuery(AppsKey);
+    ASSERT_TRUE(before) << "no entry " << AppsKey.toStdString();
+    const RunResult r = run(setup(), {QStringLiteral("/S")});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    expectStagedFiles(installDir(), {Uninstaller});
+    const std::optional<RegValues> after = regQuery(AppsKey);
+    ASSERT_TRUE(after) << "the entry is gone";
+    EXPECT_EQ(*after, *before);
+}
+
 // ---------------------------------------------------------------- uninstalling
 
 TEST(Uninstalled, TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile)
