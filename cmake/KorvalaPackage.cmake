@@ -1,6 +1,11 @@
 # The Debian package, made by CPack from the install rules (`cpack -G DEB` in the build folder):
 # everything under /usr, stripped, its library dependencies computed by dpkg-shlibdeps (Debian
 # package dpkg-dev), Qt's Wayland plugin recommended, and the description of the metadata.
+# Windows has an installer and a zip instead (KorvalaWindowsPackage).
+if(WIN32)
+  include(KorvalaWindowsPackage)
+  return()
+endif()
 if(NOT (UNIX AND NOT APPLE))
   return()
 endif()

@@ -3,6 +3,7 @@
 # for Windows (the windows preset, build-windows/), and runs its whole suite under Wine: the
 # unit tests, built for Windows, and the end-to-end tests, which the Linux build (build/) runs,
 # playing the Windows program on a private X server and listening at the private sound server.
+# Then writes the installer and the zip into build-windows/release/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -17,3 +18,6 @@ bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
   ctest --preset windows --parallel "$(nproc)" || status=1
   ctest --preset default --label-regex windows || status=1
   exit "$status"'
+cmake --build --preset windows --target korvala_release
+echo "The installer and the zip:" >&2
+ls -l build-windows/release >&2

@@ -16,7 +16,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/korvala-wine.XXXXXX")
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 # No .NET or web engine: our programs need neither, and a new prefix would offer to fetch them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: a shortcut the installer's tests make would become a menu entry and icons in
+# this machine's own home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb_pid=""
 
 stop() {

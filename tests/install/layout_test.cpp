@@ -5,6 +5,7 @@
 // installed file.
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/install/RunProgram.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using korvala::test::run;
+using korvala::test::RunResult;
 
 const QString AppId = QStringLiteral(KORVALA_APP_ID);
 const QString DesktopEntry = QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop");
@@ -51,28 +54,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct RunResult {
-    int exitCode = -1;
-    QString output;
-};
-
-RunResult run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    RunResult r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.output = QStringLiteral("did not finish: ") + p.errorString();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.output = QString::fromLocal8Bit(p.readAll());
-    return r;
 }
 
 // The keys of the [Desktop Entry] group.

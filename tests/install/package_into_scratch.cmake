@@ -4,7 +4,7 @@
 # installs the build on its way and so writes the build's manifest: the user's records are
 # put back as they were.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/UsersRecords.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/KorvalaUsersRecords.cmake)
 
 file(REMOVE_RECURSE ${OUT_DIR})
 file(MAKE_DIRECTORY ${OUT_DIR}/root)

@@ -3,6 +3,7 @@
 // there, the control fields a packager would set, and lintian's verdict.
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/install/RunProgram.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using korvala::test::run;
+using korvala::test::RunResult;
 
 const QString AppId = QStringLiteral(KORVALA_APP_ID);
 
@@ -24,28 +27,6 @@ QString packageDir() { return QStringLiteral(KORVALA_PACKAGE_DIR); }
 QString deb() { return packageDir() + QStringLiteral("/korvala.deb"); }
 QString root() { return packageDir() + QStringLiteral("/root"); }
 QString unpacked(const QString &path) { return root() + QLatin1Char('/') + path; }
-
-struct RunResult {
-    int exitCode = -1;
-    QString output;
-};
-
-RunResult run(const QString &program, const QStringList &args, int limitMs = 60000)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    RunResult r;
-    if (!p.waitForFinished(limitMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.output = program + QStringLiteral(" did not finish: ") + p.errorString();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.output = QString::fromLocal8Bit(p.readAll());
-    return r;
-}
 
 QString field(const char *name)
 {

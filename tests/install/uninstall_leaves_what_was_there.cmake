@@ -4,7 +4,7 @@
 # file of someone else's, then uninstalls it as the README says: the prefix must be as it was
 # before, every file and folder, no more and no less.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/UsersRecords.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/KorvalaUsersRecords.cmake)
 
 set(prefix ${OUT_DIR}/prefix)
 file(REMOVE_RECURSE ${OUT_DIR})

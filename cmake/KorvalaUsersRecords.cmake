@@ -1,6 +1,7 @@
 # The build's records of the user's own install: the manifest that uninstalling reads, and the
 # folders the installs made. A test that installs or packages the build keeps them aside first
-# and puts them back after, as they were (or absent, if they were).
+# and puts them back after, as they were (or absent, if they were); so does the staging of the
+# Windows release (KorvalaWindowsStage).
 set(korvala_users_records install_manifest.txt install_created_folders.txt)
 
 function(save_users_records build_dir keep_dir)
