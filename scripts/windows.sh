@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Windows kit once (scripts/windows-kit.sh), builds Korvala
-# for Windows (the windows preset, build-windows/), and runs its whole suite under Wine: the
-# unit tests, built for Windows, and the end-to-end tests, which the Linux build (build/) runs,
-# playing the Windows program on a private X server and listening at the private sound server.
-# Then writes the installer and the zip into build-windows/release/.
+# for Windows (the windows preset, build-windows/) with its installer and zip, written into
+# build-windows/release/, and runs its whole suite under Wine: the unit tests, built for
+# Windows, and the end-to-end tests, which the Linux build (build/) runs, playing the Windows
+# program, as built and as installed, on a private X server, listening at the private sound
+# server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -11,6 +12,7 @@ KORVALA_WINDOWS_KIT=$(bash scripts/windows-kit.sh | tail -n1)
 export KORVALA_WINDOWS_KIT
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+cmake --build --preset windows --target korvala_release
 cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build --preset default
 bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
@@ -18,6 +20,5 @@ bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
   ctest --preset windows --parallel "$(nproc)" || status=1
   ctest --preset default --label-regex windows || status=1
   exit "$status"'
-cmake --build --preset windows --target korvala_release
 echo "The installer and the zip:" >&2
 ls -l build-windows/release >&2

@@ -26,11 +26,12 @@ std::unique_ptr<WindowsProgram> WindowsProgram::fromEnvironment()
     QString prefix = qEnvironmentVariable("KORVALA_E2E_WINE_PREFIX");
     if (prefix.isEmpty())
         prefix = qEnvironmentVariable("WINEPREFIX");
-    return std::unique_ptr<WindowsProgram>(new WindowsProgram(wineRun, exe, prefix));
+    return std::unique_ptr<WindowsProgram>(
+        new WindowsProgram(wineRun, exe, prefix, qEnvironmentVariable("KORVALA_E2E_WINDOWS_INSTALLER")));
 }
 
-WindowsProgram::WindowsProgram(QString wineRun, QString exe, QString prefix)
-    : wineRun_(std::move(wineRun)), exe_(std::move(exe)), template_(std::move(prefix))
+WindowsProgram::WindowsProgram(QString wineRun, QString exe, QString prefix, QString installer)
+    : wineRun_(std::move(wineRun)), exe_(std::move(exe)), template_(std::move(prefix)), installer_(std::move(installer))
 {
 }
 
@@ -85,6 +86,23 @@ bool WindowsProgram::prepare(const QString &display, QString *error)
             return false;
         }
     }
+    return installer_.isEmpty() || install(error);
+}
+
+bool WindowsProgram::install(QString *error)
+{
+    QString output;
+    if (!runWine({installer_, QStringLiteral("/S")}, 60000, &output)) {
+        *error = QStringLiteral("the installer failed: ") + output;
+        return false;
+    }
+    // Where the installer puts it for this user: their own programs folder.
+    if (!runWine({QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("echo"), QStringLiteral("%LOCALAPPDATA%")},
+                 30000, &output)) {
+        *error = QStringLiteral("no programs folder: ") + output;
+        return false;
+    }
+    installed_ = output.trimmed() + QStringLiteral("\\Programs\\Korvala\\korvala.exe");
     return true;
 }
 

@@ -6,7 +6,10 @@
 // test's display. Asked for by the environment the test runs in:
 //   KORVALA_E2E_WINDOWS_BUILD     the Windows build: its wrapper that runs its programs under
 //                                 Wine (wine-run), and its korvala.exe
-//   KORVALA_E2E_WINDOWS_PROGRAM   another korvala.exe to run instead, an installed one
+//   KORVALA_E2E_WINDOWS_PROGRAM   another korvala.exe to run instead
+//   KORVALA_E2E_WINDOWS_INSTALLER the installer: each test installs the program with it, as a
+//                                 player would (silently), and plays the installed program,
+//                                 started by Wine alone, with nothing but its own folder
 //   KORVALA_E2E_WINE_PREFIX       the prefix to copy; WINEPREFIX when not set
 //   KORVALA_E2E_WINE_DPI          the screen's dots per inch (LogPixels), 96 when not set
 
@@ -38,8 +41,8 @@ public:
     // The environment of a Wine program of this test.
     void runHere(QProcessEnvironment &environment) const;
     // What starts the program.
-    QString program() const { return wineRun_; }
-    QStringList arguments() const { return {exe_}; }
+    QString program() const { return installed_.isEmpty() ? wineRun_ : QStringLiteral("wine"); }
+    QStringList arguments() const { return {installed_.isEmpty() ? exe_ : installed_}; }
 
     // The record as the registry holds it now (`reg query`), or why there is none.
     std::string readRecord() const;
@@ -48,11 +51,14 @@ public:
     bool runWine(const QStringList &arguments, int limitMs, QString *output = nullptr) const;
 
 private:
-    WindowsProgram(QString wineRun, QString exe, QString prefix);
+    WindowsProgram(QString wineRun, QString exe, QString prefix, QString installer);
+    bool install(QString *error);
 
     const QString wineRun_;
     const QString exe_;
     const QString template_;
+    const QString installer_;
+    QString installed_; // the installed program, in the prefix's own terms
     QTemporaryDir folder_;
     QString display_;
 };
