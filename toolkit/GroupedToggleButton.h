@@ -6,6 +6,8 @@
 //  - setDown() by code raises the others likewise but emits nothing; setting the value
 //    the button already has does nothing.
 //  - click() by code emits clicked() and leaves the down state alone.
+//  - clickByUser() is a user click made from the keyboard: Space while the button has the
+//    focus, which the Tab key gives it (a mouse click does not), or a shortcut of its window.
 // Drawn raised when up and sunken when down. With a glyph strip (four square images side
 // by side: up, disabled, held by the left button, down) the button shows the glyph of its
 // state, centred and without its pure white pixels, instead of a caption.
@@ -38,6 +40,9 @@ public:
 
     // Emits clicked() as a user click would, without touching the down state.
     void click();
+    // Flips the down state and emits clicked() as a user's mouse click does; a disabled or
+    // hidden button does nothing.
+    void clickByUser();
 
     ToggleGroup *group() const { return group_; }
 
@@ -60,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

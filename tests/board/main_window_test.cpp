@@ -12,6 +12,7 @@
 #include "windows/InfoWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
@@ -125,8 +126,9 @@ TEST_F(Window, IsLaidOutAsDesigned)
     EXPECT_TRUE(window->isDown(Selector::L1));
     EXPECT_FALSE(window->isDown(Selector::Start));
     EXPECT_FALSE(window->responseTimerEnabled());
-    EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info");
-    EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info");
+    // The icons' tool tips still begin with "info", and name the keys after it.
+    EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info (Tab to it, then Space)");
+    EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info (help: F1)");
 }
 
 TEST_F(Window, TheInfoIconOpensTheInfoWindowWithTheCaptionAndTheBestScores)
@@ -245,6 +247,87 @@ TEST_F(Window, CtrlAltTRevealsTheDiagnostics)
     // Revealed before they have a caption, they are as large as an empty caption.
     for (TextLabel l : {TextLabel::Sequence, TextLabel::Positions})
         EXPECT_EQ(window->label(l)->size(), window->label(l)->sizeHint());
+}
+
+// Each pad's two keys go the mouse's way: the pad lights and sounds, the engine writes its
+// positions label, and the release puts the light out.
+TEST_F(Window, PadKeysPressAndReleaseThePadsAsTheLeftButtonDoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Colour pad;
+    };
+    const Key keys[] = {{Qt::Key_R, {}, 4},                    {Qt::Key_B, {}, 1},
+                        {Qt::Key_G, {}, 3},                    {Qt::Key_Y, Qt::ShiftModifier, 2},
+                        {Qt::Key_7, Qt::KeypadModifier, 4},    {Qt::Key_PageUp, Qt::KeypadModifier, 1},
+                        {Qt::Key_End, Qt::KeypadModifier, 3},  {Qt::Key_3, Qt::KeypadModifier, 2}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        window->label(TextLabel::Positions)->clear();
+        QTest::keyPress(handle(), k.key, k.modifiers);
+        for (Colour c = 1; c <= 4; ++c)
+            EXPECT_EQ(window->padPictureVisible(c, PadPicture::On), c == k.pad) << "pad " << c;
+        EXPECT_FALSE(window->label(TextLabel::Positions)->text().isEmpty());
+        QTest::keyRelease(handle(), k.key, k.modifiers);
+        EXPECT_FALSE(window->padPictureVisible(k.pad, PadPicture::On));
+        EXPECT_TRUE(window->padPictureVisible(k.pad, PadPicture::Off));
+    }
+}
+
+TEST_F(Window, TabGoesRoundTheControlsInReadingOrder)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QStringList order{"SpeedbuttonStart", "SpeedButtonG1", "SpeedButtonG2", "SpeedButtonG3", "SpeedButtonL1",
+                            "SpeedButtonL2",    "SpeedButtonL3", "SpeedButtonL4", "Imagehelp",     "Image1"};
+    window->selector(Selector::Start)->setFocus(Qt::OtherFocusReason);
+    QStringList forward, backward;
+    for (int i = 0; i < order.size(); ++i) {
+        forward.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(handle(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(forward, order);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order.front()) << "round again";
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(handle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(backward, order);
+}
+
+TEST_F(Window, SpaceClicksTheFocusedSelectorAndIcon)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->selector(Selector::L3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(window->isDown(Selector::L3));
+    EXPECT_FALSE(window->isDown(Selector::L1));
+    EXPECT_EQ(window->engine().state().MaxSeq, 20);
+    window->findChild<QWidget *>("Image1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window->infoWindow()));
+}
+
+TEST_F(Window, ReturnAndEnterClickStartAndF1OpensTheHelpWhichEscapeCloses)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->selector(Selector::G2)->setFocus(Qt::TabFocusReason); // from anywhere in the window
+    QTest::keyClick(handle(), Qt::Key_Return); // returns once the first colour has been played
+    EXPECT_TRUE(window->engine().state().Running);
+    EXPECT_TRUE(window->isDown(Selector::Start));
+    QTest::keyClick(handle(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(window->engine().state().Running);
+    EXPECT_FALSE(window->isDown(Selector::Start));
+    EXPECT_TRUE(window->isDown(Selector::G1)) << "the focused control was not clicked";
+
+    QTest::keyClick(handle(), Qt::Key_F1);
+    HelpWindow *help = window->helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)

@@ -1,0 +1,59 @@
+#include "board/ControlTexts.h"
+
+namespace korvala::texts {
+
+namespace {
+
+struct Pad {
+    const char *name;
+    const char *keys;
+};
+// By colour code; the letter is the colour's initial, the keypad key its corner of the keypad.
+constexpr Pad kPads[] = {{"", ""},
+                         {"Blue pad", "B or keypad 9"},
+                         {"Yellow pad", "Y or keypad 3"},
+                         {"Green pad", "G or keypad 1"},
+                         {"Red pad", "R or keypad 7"}};
+
+} // namespace
+
+QString padName(Colour c) { return isPadColour(c) ? QString::fromLatin1(kPads[c].name) : QString(); }
+
+QString padToolTip(Colour c)
+{
+    return isPadColour(c) ? padName(c) + QStringLiteral(": ") + QString::fromLatin1(kPads[c].keys) : QString();
+}
+
+QString faceName(Face f)
+{
+    switch (f) {
+    case Face::Happy: return QStringLiteral("Happy face");
+    case Face::Sad: return QStringLiteral("Sad face");
+    case Face::Neutral: break;
+    }
+    return QStringLiteral("Neutral face");
+}
+
+QString selectorName(Selector s)
+{
+    switch (s) {
+    case Selector::Start: return QStringLiteral("Start");
+    case Selector::L1: return QStringLiteral("Level 1");
+    case Selector::L2: return QStringLiteral("Level 2");
+    case Selector::L3: return QStringLiteral("Level 3");
+    case Selector::L4: return QStringLiteral("Level 4");
+    case Selector::G1: return QStringLiteral("Game 1");
+    case Selector::G2: return QStringLiteral("Game 2");
+    case Selector::G3: return QStringLiteral("Game 3");
+    }
+    return {};
+}
+
+QString selectorToolTip(Selector s)
+{
+    if (s == Selector::Start)
+        return QStringLiteral("Start or stop a game: Return");
+    return selectorName(s) + QStringLiteral(": Tab to it, then Space");
+}
+
+} // namespace korvala::texts
