@@ -1,8 +1,10 @@
 #include "board/MainWindow.h"
 
 #include "board/ControlTexts.h"
+#include "toolkit/AccessibleControls.h"
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
+#include "toolkit/PictureStack.h"
 #include "assets/Pictures.h"
 #include "toolkit/PointerCapture.h"
 #include "toolkit/PressKeys.h"
@@ -92,6 +94,9 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
 
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
+    // Screen readers see the controls, each pad and the face once, not the pictures.
+    AccessibleControls::install();
+    AccessibleControls::showAsPanel(this);
     buildControls();
     showPictures();
     if (!tones_)
@@ -175,6 +180,10 @@ GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect
     b->setDown(down);
     selectors_[at(s)] = b;
     b->setToolTip(texts::selectorToolTip(s));
+    b->setAccessibleName(texts::selectorName(s));
+    // START stays a button, checked while a game runs; a game and a level are choices.
+    if (s != Selector::Start)
+        b->setAccessibleRole(QAccessible::CheckBox);
     connect(b, &GroupedToggleButton::clicked, this, [this, s] { engine_.clickByCode(s); });
     return b;
 }
@@ -234,14 +243,25 @@ void MainWindow::buildControls()
     auto *padKeys = new PressKeys(this);
     for (Colour c = 1; c <= 4; ++c) {
         connectPad(c);
-        for (PictureControl *picture : pads_[static_cast<std::size_t>(c)])
+        const auto &pictures = pads_[static_cast<std::size_t>(c)];
+        for (PictureControl *picture : pictures) {
             picture->setToolTip(texts::padToolTip(c));
+            picture->setAccessibleName(texts::padName(c));
+        }
+        new PictureStack(QAccessible::Button, {pictures.begin(), pictures.end()});
         const PadKey &k = kPadKeys[static_cast<std::size_t>(c)];
         padKeys->addControl(padPicture(c, PadPicture::Off), kKeyPressPoint, QLatin1Char(k.letter),
                             {k.keypadOn, k.keypadOff});
     }
+    for (Face f : {Face::Neutral, Face::Happy, Face::Sad})
+        faces_[at(f)]->setAccessibleName(texts::faceName(f));
+    new PictureStack(QAccessible::Graphic, {faces_.begin(), faces_.end()});
     connect(Image1, &PictureControl::clicked, this, &MainWindow::Image1Click);
     connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
+    Image1->setAccessibleRole(QAccessible::Button);
+    Image1->setAccessibleName(texts::kInfoName);
+    Imagehelp->setAccessibleRole(QAccessible::Button);
+    Imagehelp->setAccessibleName(texts::kHelpName);
 
     // The keyboard focus goes round the controls as a player reads the board: START, the games,
     // the levels, then the two icons, left to right.

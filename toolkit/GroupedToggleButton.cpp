@@ -6,6 +6,7 @@
 #include "toolkit/TransparentPicture.h"
 #include "toolkit/Fonts.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +67,15 @@ void GroupedToggleButton::goDown(bool down)
     if (down && group_)
         group_->raiseAllBut(this);
     update();
+    announceChecked();
+}
+
+void GroupedToggleButton::announceChecked()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GroupedToggleButton::click()

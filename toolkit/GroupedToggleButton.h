@@ -15,6 +15,7 @@
 #include "toolkit/ToggleGroup.h"
 #include "toolkit/TransparentPicture.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -54,6 +55,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Its role for screen readers (see AccessibleControls): a button by default, checked while
+    // down; a check box where the button picks one of a few choices.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+
     // The caption font: "MS Sans Serif" bold 8 pt, or its stand-in where it is not installed.
     static QFont captionFont();
 
@@ -78,6 +84,8 @@ private:
     enum Glyph { GlyphUp, GlyphDisabled, GlyphHeld, GlyphDown };
 
     void goDown(bool down);
+    // Tells screen readers the button went up or down.
+    void announceChecked();
     void cancelPress();
     bool heldInside() const { return leftPressed_ && pointerInside_; }
 
@@ -90,6 +98,7 @@ private:
     DrawAtRatio drawAt_;
     std::array<QImage, 4> sharpGlyphs_; // drawAt_'s glyphs for sharpRatio_
     qreal sharpRatio_ = 0;
+    QAccessible::Role accessibleRole_ = QAccessible::Button;
 };
 
 } // namespace korvala

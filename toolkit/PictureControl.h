@@ -7,6 +7,7 @@
 
 #include "toolkit/TransparentPicture.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -37,6 +38,11 @@ public:
     std::optional<QRgb> pixel(int x, int y) const;
 
     QSize sizeHint() const override;
+
+    // Its role for screen readers (see AccessibleControls); no role, the default, leaves
+    // it out of their tree, as a picture that is no control.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
 
     // A press of the left button at `point` made from the keyboard (see PressKeys), and its
     // release: reported by pressed() and released() as the mouse's are. They are no click.
@@ -74,6 +80,7 @@ private:
     QImage sharp_; // drawAt_'s drawing for sharpRatio_
     qreal sharpRatio_ = 0;
     bool proportional_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
     bool leftPressedInside_ = false;
 };
 

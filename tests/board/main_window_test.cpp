@@ -11,6 +11,7 @@
 #include "windows/HelpWindow.h"
 #include "windows/InfoWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -328,6 +329,56 @@ TEST_F(Window, ReturnAndEnterClickStartAndF1OpensTheHelpWhichEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
+}
+
+// What a screen reader reads of the board: each control once, with its role and a name of
+// its own, the chosen game and level checked, the face named by the face that shows.
+TEST_F(Window, ScreenReadersSeeEachControlOnceByRoleAndName)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(board);
+    struct Seen {
+        QAccessible::Role role;
+        QString name;
+        bool checked;
+    };
+    const auto read = [&] {
+        std::vector<Seen> seen;
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface *c = board->child(i);
+            if (!c->state().invisible)
+                seen.push_back({c->role(), c->text(QAccessible::Name), c->state().checked != 0});
+        }
+        return seen;
+    };
+    using R = QAccessible::Role;
+    const std::vector<std::tuple<R, const char *, bool>> expected{
+        {R::Button, "Yellow pad", false}, {R::Button, "Green pad", false}, {R::Button, "Blue pad", false},
+        {R::Button, "Red pad", false},    {R::Graphic, "Neutral face", false}, {R::StaticText, "START", false},
+        {R::Button, "Start", false},      {R::StaticText, "LEVEL", false},  {R::CheckBox, "Level 1", true},
+        {R::CheckBox, "Level 2", false},  {R::CheckBox, "Level 3", false},  {R::CheckBox, "Level 4", false},
+        {R::Button, "Info", false},       {R::StaticText, "GAME", false},   {R::CheckBox, "Game 1", true},
+        {R::CheckBox, "Game 2", false},   {R::CheckBox, "Game 3", false},   {R::Button, "Help", false}};
+    std::vector<Seen> seen = read();
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].role, std::get<0>(expected[i]));
+        EXPECT_EQ(seen[i].name, std::get<1>(expected[i]));
+        EXPECT_EQ(seen[i].checked, std::get<2>(expected[i]));
+    }
+
+    // A pad lit is the same control; the face after a loss is the sad one.
+    window->setPadPictureVisible(4, PadPicture::On, true);
+    window->setPadPictureVisible(4, PadPicture::Off, false);
+    click(centre(Selector::L3)); // which puts the neutral face back
+    window->engine().setFace(Face::Sad);
+    seen = read();
+    ASSERT_EQ(seen.size(), expected.size());
+    EXPECT_EQ(seen[3].name, "Red pad");
+    EXPECT_EQ(seen[4].name, "Sad face");
+    EXPECT_FALSE(seen[8].checked);
+    EXPECT_TRUE(seen[10].checked);
 }
 
 TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)
