@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -561,6 +562,205 @@ INSTANTIATE_TEST_SUITE_P(
         MixedClicks{"PadCornerHeldThroughTheClick",
                     {"B-corner", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The game played from the keyboard alone, through the keys X sends the window that has it.
+class KeysTest : public PlayFixture
+{
+protected:
+    void keys(const QStringList &steps)
+    {
+        QString error;
+        ASSERT_TRUE(x11Display().keyboard(steps, &error)) << error;
+    }
+    void key(const QString &name) { keys({QStringLiteral("key"), name}); }
+    // A pad's letter, and its keypad key with Num Lock off and on.
+    static QString letter(int colour) { return QStringList{"", "b", "y", "g", "r"}[colour]; }
+    static QString keypadOff(int colour) { return QStringList{"", "KP_Prior", "KP_Next", "KP_End", "KP_Home"}[colour]; }
+    static QString keypadOn(int colour) { return QStringList{"", "KP_9", "KP_3", "KP_1", "KP_7"}[colour]; }
+
+    // Repeats a turn by one key per colour, each pressed and released, and returns the next
+    // playback: the sequence one longer, starting the same, if the turn was right.
+    Watched repeatTurn(const std::vector<int> &colours, QString (*keyOf)(int))
+    {
+        pumpEvents(kTurnOpensMs);
+        for (int c : colours) {
+            key(keyOf(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        return watchPads(colours.size() + 1, Ms(2000 + 600 * static_cast<int>(colours.size())));
+    }
+    static bool startsWith(const std::vector<int> &longer, const std::vector<int> &shorter)
+    {
+        return longer.size() > shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
+    }
+    void setNumLock(bool on)
+    {
+        if (x11Display().numLockOn() != on)
+            key(QStringLiteral("Num_Lock"));
+        ASSERT_EQ(x11Display().numLockOn(), on);
+    }
+};
+
+TEST_F(KeysTest, GameOneTurnsRepeatedByLettersAndByTheKeypadInEachNumLockState)
+{
+    setNumLock(false);
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    EXPECT_EQ(describe(first.startLamp), describe(kRed)) << "Return did not start the game";
+
+    const Watched second = repeatTurn(first.colours, letter);
+    ASSERT_TRUE(second.problem.isEmpty()) << "after the letters: " << second.problem;
+    ASSERT_TRUE(startsWith(second.colours, first.colours));
+
+    const Watched third = repeatTurn(second.colours, keypadOff);
+    ASSERT_TRUE(third.problem.isEmpty()) << "after the keypad, Num Lock off: " << third.problem;
+    ASSERT_TRUE(startsWith(third.colours, second.colours));
+
+    setNumLock(true);
+    const Watched fourth = repeatTurn(third.colours, keypadOn);
+    ASSERT_TRUE(fourth.problem.isEmpty()) << "after the keypad, Num Lock on: " << fourth.problem;
+    EXPECT_TRUE(startsWith(fourth.colours, third.colours));
+    setNumLock(false);
+
+    // Return again stops the game: START goes up and nothing more plays.
+    pumpEvents(kTurnOpensMs);
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil(1s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "Return did not stop the game: START is " << describe(colourAt(shot(), kStartLamp));
+    EXPECT_FALSE(pollUntil(1500ms, [&] { return !litPads(shot()).empty(); })) << "a colour plays after the stop";
+    // A game stopped by START neither wins nor misses: no score is kept.
+    EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
+}
+
+// Held through a turn of two colours: were its repeats presses, the next would be judged as
+// the second colour, and lose or end the turn before the player gives it.
+TEST_F(KeysTest, AKeyHeldForASecondIsOnePressAndThePadStaysLitTillItsRelease)
+{
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    const Watched second = repeatTurn(first.colours, letter);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
+    const int colour = second.colours[0];
+    pumpEvents(kTurnOpensMs);
+    keys({QStringLiteral("keydown"), letter(colour)});
+    pumpEvents(1000);
+    EXPECT_EQ(litPads(shot()), std::vector<int>{colour}) << "the pad is not lit a second into the hold";
+    keys({QStringLiteral("keyup"), letter(colour)});
+    EXPECT_TRUE(pollUntil(300ms, [&] { return litPads(shot()).empty(); })) << "the pad stays lit after the release";
+    // The turn waits for its second colour: no loss, and no playback.
+    EXPECT_FALSE(pollUntil(1200ms, [&] { return !litPads(watchShot()).empty(); }))
+        << "a pad lit before the second colour was given: face " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_EQ(describe(colourAt(shot(), kFacePoint)), describe(kNeutralFace));
+    key(letter(second.colours[1]));
+    const Watched third = watchPads(3, 5s);
+    ASSERT_TRUE(third.problem.isEmpty()) << third.problem;
+    EXPECT_TRUE(startsWith(third.colours, second.colours));
+}
+
+TEST_F(KeysTest, AWrongKeyLoses)
+{
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    pumpEvents(kTurnOpensMs);
+    key(letter(first.colours.front() % 4 + 1));
+    EXPECT_TRUE(pollUntil(1500ms, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+        << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(5s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "START is still " << describe(colourAt(shot(), kStartLamp));
+}
+
+TEST_F(KeysTest, KeysDuringAPlaybackLightTheirPadButAreNotJudged)
+{
+    MonitorRecording recording;
+    const bool listening = soundServerProblem().isEmpty();
+    QString error;
+    if (listening) {
+        ASSERT_TRUE(recording.start(&error)) << error;
+    }
+    key(QStringLiteral("Return"));
+    // While the playback's colour is lit, another pad's key.
+    int played = 0;
+    ASSERT_TRUE(pollUntil(3s, [&] {
+        const std::vector<int> lit = litPads(watchShot());
+        played = lit.empty() ? 0 : lit.front();
+        return played != 0;
+    }));
+    const int other = played % 4 + 1;
+    keys({QStringLiteral("keydown"), letter(other)});
+    std::vector<int> lit = litPads(shot());
+    keys({QStringLiteral("keyup"), letter(other)});
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (std::vector<int>{std::min(played, other), std::max(played, other)}))
+        << "the key's pad does not light beside the played one";
+
+    // The key's tone cut the played one off; it sounds whole before the turn opens.
+    EXPECT_TRUE(pollUntil(2s, [&] { return litPads(shot()).empty(); }));
+    pumpEvents(kTurnOpensMs);
+    if (listening) {
+        recording.stop();
+        const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::kRate);
+        const std::vector<int> names = namesOf(heard);
+        EXPECT_NE(std::find(names.begin(), names.end(), other), names.end())
+            << "the key's tone was not heard during the playback:" << listTones(heard);
+    }
+
+    // Not judged: the turn that opens after the playback takes the played colour.
+    key(letter(played));
+    const Watched second = watchPads(2, 4s);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem << "; face " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_EQ(second.colours.front(), played);
+}
+
+struct Choice
+{
+    const char *name;
+    QStringList keys;
+    const char *record;
+};
+
+void PrintTo(const Choice &c, std::ostream *os) { *os << c.name; }
+
+class ChosenByTab : public KeysTest, public ::testing::WithParamInterface<Choice>
+{
+};
+
+// The focus starts on START and goes GAME 1 to 3, then LEVEL 1 to 4; Space clicks it there.
+TEST_P(ChosenByTab, TabAndSpaceChooseAndTheRecordSaysSo)
+{
+    keys(GetParam().keys);
+    pumpEvents(300);
+    EXPECT_EQ(closeAndReadRecord(), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, ChosenByTab,
+    ::testing::Values(Choice{"GameTwo", {"key", "Tab", "key", "Tab", "key", "space"}, "2,4,0,0,0"},
+                      Choice{"LevelThree",
+                             {"key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key",
+                              "space"},
+                             "1,3,0,0,0"},
+                      // Back from LEVEL 1 to GAME 3 with Shift+Tab.
+                      Choice{"GameThreeBackwards",
+                             {"key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "shift+Tab", "key", "space"},
+                             "3,4,0,0,0"}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST_F(KeysTest, F1OpensTheHelpWindowAndEscapeClosesIt)
+{
+    key(QStringLiteral("F1"));
+    QStringList titles;
+    EXPECT_TRUE(pollUntil(3s, [&] {
+        titles = session_->shownTitles();
+        return titles.contains(QStringLiteral("Korvala"));
+    })) << titles.join(QStringLiteral(" | "));
+    pumpEvents(300);
+    key(QStringLiteral("Escape"));
+    EXPECT_TRUE(pollUntil(3s, [&] { return !session_->shownTitles().contains(QStringLiteral("Korvala")); }))
+        << session_->shownTitles().join(QStringLiteral(" | "));
+}
 
 // A best score reached, then the program ended by a signal: the record holds it. The three
 // signals that ask a program to end close it as its close button does (the level chosen after
