@@ -714,6 +714,93 @@ TEST_F(KeysTest, KeysDuringAPlaybackLightTheirPadButAreNotJudged)
     EXPECT_EQ(second.colours.front(), played);
 }
 
+// Game 2 from the keyboard: the first colour given, each player repeats the sequence and adds
+// one by a key, until a wrong one ends it.
+TEST_F(KeysTest, GameTwoRepeatedAndAddedToByKeys)
+{
+    keys({"key", "Tab", "key", "Tab", "key", "space", "key", "Return"});
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    std::vector<int> sequence = first.colours;
+    pumpEvents(kTurnOpensMs);
+    for (int added : {3, 2}) {
+        for (int c : sequence) {
+            key(letter(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        key(letter(added));
+        pumpEvents(kOwnPressGoneMs);
+        sequence.push_back(added);
+        EXPECT_EQ(describe(colourAt(shot(), kFacePoint)), describe(kNeutralFace)) << "after adding " << padName(added);
+    }
+    // Three colours in play; the next player starts with a wrong one.
+    key(letter(sequence.front() % 4 + 1));
+    EXPECT_TRUE(pollUntil(1500ms, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+        << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(5s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }));
+    EXPECT_EQ(closeAndReadRecord(), "2,4,0,2,0");
+}
+
+// Game 3 with two players at one keyboard, red on R and blue on B: when green or yellow, which
+// nobody owns, is to be given, red gives a wrong colour and puts it out; once only red and
+// blue are left, blue stops answering, goes out when the five seconds are up, and red wins.
+TEST_F(KeysTest, GameThreeForTwoPlayersAtOneKeyboard)
+{
+    keys({"key", "Tab", "key", "Tab", "key", "Tab", "key", "space", "key", "Return"});
+    constexpr int kRed = 4, kBlue = 1;
+    std::vector<int> out;
+    std::size_t length = 1;
+    const auto deadline = Clock::now() + 50s;
+    while (out.size() < 3 && Clock::now() < deadline) {
+        const Watched turn = watchPads(length, Ms(1500 + 700 * static_cast<int>(length)));
+        ASSERT_TRUE(turn.problem.isEmpty()) << turn.problem << " (turn of " << length << ")";
+        for (int c : turn.colours)
+            ASSERT_TRUE(std::find(out.begin(), out.end(), c) == out.end()) << padName(c) << " plays though it is out";
+        pumpEvents(kTurnOpensMs);
+        // The players give their own colours until one nobody owns, or blue's once only red and
+        // blue are left.
+        const bool blueQuits = out.size() == 2;
+        int missed = 0;
+        for (int c : turn.colours) {
+            if (c != kRed && c != kBlue) {
+                key(letter(kRed));
+                missed = c;
+                break;
+            }
+            if (c == kBlue && blueQuits) {
+                missed = c;
+                break;
+            }
+            key(letter(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        if (missed == 0) {
+            ++length;
+            continue;
+        }
+        // The sad face, the colour out, and a new sequence of one.
+        ASSERT_TRUE(pollUntil(7s, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+            << padName(missed) << " was not put out";
+        out.push_back(missed);
+        if (out.size() == 3)
+            break;
+        ASSERT_TRUE(pollUntil(6s, [&] { return colourAt(shot(), kFacePoint) == kNeutralFace; }));
+        length = 1;
+    }
+    ASSERT_EQ(out.size(), 3u) << "the game did not come to its end in time";
+    EXPECT_EQ(out.back(), kBlue);
+    // Red wins: the happy face, then the game ends with red the one pad still in play.
+    EXPECT_TRUE(pollUntil(5s, [&] {
+        const QColor face = colourAt(shot(), kFacePoint);
+        return face != kSadFace && face != kNeutralFace;
+    })) << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(10s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }));
+    const QImage end = shot();
+    EXPECT_EQ(padState(end, kRed), PadState::Off);
+    for (int c : out)
+        EXPECT_EQ(padState(end, c), PadState::Other) << padName(c) << " is not shown out";
+}
+
 struct Choice
 {
     const char *name;
