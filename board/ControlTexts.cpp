@@ -1,27 +1,22 @@
 #include "board/ControlTexts.h"
 
+#include <QKeySequence>
+
 namespace korvala::texts {
 
 namespace {
 
-struct Pad {
-    const char *name;
-    const char *keys;
-};
-// By colour code; the letter is the colour's initial, the keypad key its corner of the keypad.
-constexpr Pad kPads[] = {{"", ""},
-                         {"Blue pad", "B or keypad 9"},
-                         {"Yellow pad", "Y or keypad 3"},
-                         {"Green pad", "G or keypad 1"},
-                         {"Red pad", "R or keypad 7"}};
+// By colour code.
+constexpr const char *kPadNames[] = {"", "Blue pad", "Yellow pad", "Green pad", "Red pad"};
 
 } // namespace
 
-QString padName(Colour c) { return isPadColour(c) ? QString::fromLatin1(kPads[c].name) : QString(); }
+QString padName(Colour c) { return isPadColour(c) ? QString::fromLatin1(kPadNames[c]) : QString(); }
 
-QString padToolTip(Colour c)
+QString padToolTip(Colour c, QChar letter, int keypadKey)
 {
-    return isPadColour(c) ? padName(c) + QStringLiteral(": ") + QString::fromLatin1(kPads[c].keys) : QString();
+    return padName(c) + QStringLiteral(": ") + letter.toUpper() + QStringLiteral(" or keypad ")
+        + QKeySequence(keypadKey).toString();
 }
 
 QString faceName(Face f)

@@ -10,7 +10,8 @@ namespace korvala::texts {
 
 // By colour code: 1 B blue, 2 J yellow, 3 V green, 4 R red.
 QString padName(Colour c);
-QString padToolTip(Colour c);
+// "Red pad: R or keypad 7": the pad's letter and its keypad key with Num Lock on.
+QString padToolTip(Colour c, QChar letter, int keypadKey);
 QString faceName(Face f);
 QString selectorName(Selector s);
 QString selectorToolTip(Selector s);

@@ -243,13 +243,13 @@ void MainWindow::buildControls()
     auto *padKeys = new PressKeys(this);
     for (Colour c = 1; c <= 4; ++c) {
         connectPad(c);
+        const PadKey &k = kPadKeys[static_cast<std::size_t>(c)];
         const auto &pictures = pads_[static_cast<std::size_t>(c)];
         for (PictureControl *picture : pictures) {
-            picture->setToolTip(texts::padToolTip(c));
+            picture->setToolTip(texts::padToolTip(c, QLatin1Char(k.letter), k.keypadOn));
             picture->setAccessibleName(texts::padName(c));
         }
         new PictureStack(QAccessible::Button, {pictures.begin(), pictures.end()});
-        const PadKey &k = kPadKeys[static_cast<std::size_t>(c)];
         padKeys->addControl(padPicture(c, PadPicture::Off), kKeyPressPoint, QLatin1Char(k.letter),
                             {k.keypadOn, k.keypadOff});
     }

@@ -130,6 +130,11 @@ TEST_F(Window, IsLaidOutAsDesigned)
     // The icons' tool tips still begin with "info", and name the keys after it.
     EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info (Tab to it, then Space)");
     EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info (help: F1)");
+    // Every board control names its keys.
+    EXPECT_EQ(window->findChild<QWidget *>("ImageROff")->toolTip(), "Red pad: R or keypad 7");
+    EXPECT_EQ(window->findChild<QWidget *>("ImageJOn")->toolTip(), "Yellow pad: Y or keypad 3");
+    EXPECT_EQ(window->selector(Selector::Start)->toolTip(), "Start or stop a game: Return");
+    EXPECT_EQ(window->selector(Selector::G2)->toolTip(), "Game 2: Tab to it, then Space");
 }
 
 TEST_F(Window, TheInfoIconOpensTheInfoWindowWithTheCaptionAndTheBestScores)
