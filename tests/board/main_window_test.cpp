@@ -282,6 +282,22 @@ TEST_F(Window, PadKeysPressAndReleaseThePadsAsTheLeftButtonDoes)
     }
 }
 
+// A key pressed while a mouse button holds another pad is a second press, as a second
+// button is; each release puts out its own pad.
+TEST_F(Window, AKeyWhileTheMouseHoldsAPadIsASecondPress)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press({233, 90}); // B
+    QTest::keyPress(handle(), Qt::Key_R);
+    EXPECT_TRUE(window->padPictureVisible(1, PadPicture::On));
+    EXPECT_TRUE(window->padPictureVisible(4, PadPicture::On));
+    release({233, 90});
+    EXPECT_FALSE(window->padPictureVisible(1, PadPicture::On));
+    EXPECT_TRUE(window->padPictureVisible(4, PadPicture::On)) << "the key still holds red";
+    QTest::keyRelease(handle(), Qt::Key_R);
+    EXPECT_FALSE(window->padPictureVisible(4, PadPicture::On));
+}
+
 TEST_F(Window, TabGoesRoundTheControlsInReadingOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
