@@ -1,9 +1,10 @@
 // The real program, played as a player would: in a private X server without a window
 // manager, and in a private headless Wayland compositor, with synthetic clicks, watched
 // through pictures of its window and heard through the private sound server's null sink
-// (scripts/with-services.sh). Each test runs in both sessions. Run again on X11 with
-// QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window is
-// then twice as large on the screen, and clicks and pictures go through that scale.
+// (scripts/with-services.sh). Each test of PlayTest runs in both sessions; the plays with
+// the keyboard (KeysTest) and the mixed clicks run on X11, through XTEST. Run again on X11
+// with QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window
+// is then twice as large on the screen, and clicks and pictures go through that scale.
 #include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
