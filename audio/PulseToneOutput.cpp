@@ -2,6 +2,7 @@
 
 #include <pulse/context.h>
 #include <pulse/operation.h>
+#include <pulse/proplist.h>
 #include <pulse/rtclock.h>
 #include <pulse/timeval.h>
 
@@ -16,6 +17,27 @@ namespace korvala {
 namespace {
 
 constexpr pa_sample_spec kClipFormat{PA_SAMPLE_U8, ToneOutputApi::kSampleRate, 1};
+
+// What the desktop's mixer shows of us: the program's name and icon (named by the app id, as
+// the desktop entry's icon is), and the role of a game's event sounds, so that a player finds
+// the tones by name and lowers or mutes them there.
+constexpr char kProgramName[] = "Korvala";
+constexpr char kAppId[] = KORVALA_APP_ID;
+constexpr char kMediaRole[] = "event";
+
+// The properties the client and its stream carry; the caller frees them.
+pa_proplist *mixerProperties(bool stream)
+{
+    pa_proplist *p = pa_proplist_new();
+    pa_proplist_sets(p, PA_PROP_APPLICATION_NAME, kProgramName);
+    pa_proplist_sets(p, PA_PROP_APPLICATION_ID, kAppId);
+    pa_proplist_sets(p, PA_PROP_APPLICATION_ICON_NAME, kAppId);
+    if (stream) {
+        pa_proplist_sets(p, PA_PROP_MEDIA_ROLE, kMediaRole);
+        pa_proplist_sets(p, PA_PROP_MEDIA_ICON_NAME, kAppId);
+    }
+    return p;
+}
 
 // Silence put before a clip that starts after quiet: the server may lose the first moments of
 // a stream that starts again after running dry (its resampler starts afresh), and so loses
@@ -81,7 +103,9 @@ void PulseToneOutput::run()
     loop_ = pa_mainloop_new();
     pa_mainloop_api *api = pa_mainloop_get_api(loop_);
     wake_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseToneOutput::onWake, this);
-    context_ = pa_context_new(api, "Korvala");
+    pa_proplist *client = mixerProperties(false);
+    context_ = pa_context_new_with_proplist(api, kProgramName, client);
+    pa_proplist_free(client);
     pa_context_set_state_callback(context_, &PulseToneOutput::onContextState, this);
     // Connecting only starts here; a server that never answers leaves the loop waiting,
     // where stop() still reaches it.
@@ -149,7 +173,9 @@ void PulseToneOutput::onContextState(pa_context *context, void *self)
 
 void PulseToneOutput::openStream()
 {
-    stream_ = pa_stream_new(context_, "Tones", &kClipFormat, nullptr);
+    pa_proplist *properties = mixerProperties(true);
+    stream_ = pa_stream_new_with_proplist(context_, "Tones", &kClipFormat, nullptr, properties);
+    pa_proplist_free(properties);
     if (!stream_) {
         status_ = Status::Unavailable;
         return;

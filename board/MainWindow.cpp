@@ -1,9 +1,13 @@
 #include "board/MainWindow.h"
 
+#include "board/ControlTexts.h"
+#include "toolkit/AccessibleControls.h"
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
+#include "toolkit/PictureStack.h"
 #include "assets/Pictures.h"
 #include "toolkit/PointerCapture.h"
+#include "toolkit/PressKeys.h"
 #include "toolkit/ResponseTimer.h"
 #include "toolkit/ToggleGroup.h"
 #include "audio/TonePlayer.h"
@@ -33,6 +37,18 @@ constexpr QPoint kPosition{199, 107};
 
 // Pad controls by colour code: left, top of the 125 x 125 control.
 constexpr std::array<QPoint, 5> kPadAt{QPoint{}, {173, 30}, {173, 167}, {36, 167}, {36, 30}};
+
+// The pads' keys by colour code: the colour's initial in English, and the pad's corner of the
+// numeric keypad with Num Lock on and off. A key presses its pad where a click in the middle
+// of the pad's colour would.
+struct PadKey {
+    char letter;
+    int keypadOn;
+    int keypadOff;
+};
+constexpr std::array<PadKey, 5> kPadKeys{PadKey{}, {'b', Qt::Key_9, Qt::Key_PageUp}, {'y', Qt::Key_3, Qt::Key_PageDown},
+                                         {'g', Qt::Key_1, Qt::Key_End}, {'r', Qt::Key_7, Qt::Key_Home}};
+constexpr QPoint kKeyPressPoint{60, 60};
 
 std::optional<MouseButton> padButton(Qt::MouseButton b)
 {
@@ -78,6 +94,9 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, std::unique_ptr<Ton
 
     // A press on a pad keeps the pointer until its release, wherever that happens.
     PointerCapture::install();
+    // Screen readers see the controls, each pad and the face once, not the pictures.
+    AccessibleControls::install();
+    AccessibleControls::showAsPanel(this);
     buildControls();
     showPictures();
     if (!tones_)
@@ -160,6 +179,11 @@ GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect
     group->addButton(b);
     b->setDown(down);
     selectors_[at(s)] = b;
+    b->setToolTip(texts::selectorToolTip(s));
+    b->setAccessibleName(texts::selectorName(s));
+    // START stays a button, checked while a game runs; a game and a level are choices.
+    if (s != Selector::Start)
+        b->setAccessibleRole(QAccessible::CheckBox);
     connect(b, &GroupedToggleButton::clicked, this, [this, s] { engine_.clickByCode(s); });
     return b;
 }
@@ -204,22 +228,64 @@ void MainWindow::buildControls()
     addSelector(Selector::L3, "SpeedButtonL3", QRect(208, 376, 16, 16), "3", levelGroup, false);
     addSelector(Selector::L4, "SpeedButtonL4", QRect(224, 376, 16, 16), "4", levelGroup, false);
     Image1 = addPicture("Image1", QRect(277, 392, 32, 32), true);
-    Image1->setToolTip("info");
+    Image1->setToolTip(texts::kInfoToolTip);
     Label3 = addLabel("Label3", {104, 360}, "GAME", true);
     addSelector(Selector::G1, "SpeedButtonG1", QRect(96, 376, 16, 16), "1", gameGroup, true);
     addSelector(Selector::G2, "SpeedButtonG2", QRect(112, 376, 16, 16), "2", gameGroup, false);
     addSelector(Selector::G3, "SpeedButtonG3", QRect(128, 376, 16, 16), "3", gameGroup, false);
     Imagehelp = addPicture("Imagehelp", QRect(29, 392, 32, 32), true);
-    Imagehelp->setToolTip("info");
+    Imagehelp->setToolTip(texts::kHelpToolTip);
     Label4 = addLabel("Label4", {8, 442}, QString(), false);
     Label4->hide();
     Label5 = addLabel("Label5", {8, 456}, QString(), false);
     Label5->hide();
 
-    for (Colour c = 1; c <= 4; ++c)
+    auto *padKeys = new PressKeys(this);
+    for (Colour c = 1; c <= 4; ++c) {
         connectPad(c);
+        const PadKey &k = kPadKeys[static_cast<std::size_t>(c)];
+        const auto &pictures = pads_[static_cast<std::size_t>(c)];
+        for (PictureControl *picture : pictures) {
+            picture->setToolTip(texts::padToolTip(c, QLatin1Char(k.letter), k.keypadOn));
+            picture->setAccessibleName(texts::padName(c));
+        }
+        new PictureStack(QAccessible::Button, {pictures.begin(), pictures.end()});
+        padKeys->addControl(padPicture(c, PadPicture::Off), kKeyPressPoint, QLatin1Char(k.letter),
+                            {k.keypadOn, k.keypadOff});
+    }
+    for (Face f : {Face::Neutral, Face::Happy, Face::Sad})
+        faces_[at(f)]->setAccessibleName(texts::faceName(f));
+    new PictureStack(QAccessible::Graphic, {faces_.begin(), faces_.end()});
     connect(Image1, &PictureControl::clicked, this, &MainWindow::Image1Click);
     connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
+    Image1->setAccessibleRole(QAccessible::Button);
+    Image1->setAccessibleName(texts::kInfoName);
+    Imagehelp->setAccessibleRole(QAccessible::Button);
+    Imagehelp->setAccessibleName(texts::kHelpName);
+
+    // The keyboard focus goes round the controls as a player reads the board: START, the games,
+    // the levels, then the two icons, left to right.
+    Imagehelp->setFocusPolicy(Qt::TabFocus);
+    Image1->setFocusPolicy(Qt::TabFocus);
+    const std::array<QWidget *, 10> tabOrder{selector(Selector::Start), selector(Selector::G1), selector(Selector::G2),
+                                             selector(Selector::G3),    selector(Selector::L1), selector(Selector::L2),
+                                             selector(Selector::L3),    selector(Selector::L4), Imagehelp, Image1};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Return and the keypad's Enter click START from anywhere in the window; F1 opens the help.
+    auto *startKey = new QAction(this);
+    startKey->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    startKey->setShortcutContext(Qt::WindowShortcut);
+    startKey->setAutoRepeat(false);
+    addAction(startKey);
+    connect(startKey, &QAction::triggered, this, [this] { selector(Selector::Start)->clickByUser(); });
+    auto *helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::WindowShortcut);
+    helpKey->setAutoRepeat(false);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, &MainWindow::ImagehelpClick);
 
     TimerReponse = new ResponseTimer(this);
     TimerReponse->setInterval(5000);

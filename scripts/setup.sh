@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils openbox
+  dbus at-spi2-core python3-pyatspi
   sway grim libwayland-dev
   clang
   fonts-liberation2

@@ -1,10 +1,13 @@
 #include "toolkit/GroupedToggleButton.h"
 
+#include "toolkit/FocusFrame.h"
 #include "toolkit/PointerCapture.h"
 #include "toolkit/ToggleGroup.h"
 #include "toolkit/TransparentPicture.h"
 #include "toolkit/Fonts.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +24,9 @@ GroupedToggleButton::GroupedToggleButton(QWidget *parent)
     setForegroundRole(QPalette::WindowText);
     // A click's release comes back here even when Qt sends it elsewhere.
     PointerCapture::install();
+    // Reached by the Tab key only: a mouse click leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    FocusFrame::install();
 }
 
 GroupedToggleButton::GroupedToggleButton(const QString &caption, QWidget *parent)
@@ -61,11 +67,39 @@ void GroupedToggleButton::goDown(bool down)
     if (down && group_)
         group_->raiseAllBut(this);
     update();
+    announceChecked();
+}
+
+void GroupedToggleButton::announceChecked()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GroupedToggleButton::click()
 {
     emit clicked();
+}
+
+void GroupedToggleButton::clickByUser()
+{
+    if (!isEnabled() || !isVisible())
+        return;
+    goDown(!down_);
+    emit clicked();
+}
+
+void GroupedToggleButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        clickByUser();
 }
 
 void GroupedToggleButton::setGlyphStrip(const QImage &strip, DrawAtRatio drawAt)
@@ -90,6 +124,9 @@ void GroupedToggleButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
+    // The focus shows as the frame drawn last, and only that: the style's own mark of it
+    // would change the button's look.
+    option.state &= ~QStyle::State_HasFocus;
     const bool sunken = down_ || heldInside();
     option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
     if (down_)
@@ -118,9 +155,10 @@ void GroupedToggleButton::paintEvent(QPaintEvent *)
                 sharpRatio_ = ratio;
             }
             painter.drawImage(QPointF(corner), sharpGlyphs_[glyph]);
-            return;
+        } else {
+            painter.drawPixmap(corner, pixmap);
         }
-        painter.drawPixmap(corner, pixmap);
+        FocusFrame::paint(painter, this);
         return;
     }
 
@@ -130,6 +168,7 @@ void GroupedToggleButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     style()->drawItemText(&painter, textRect, Qt::AlignCenter, palette(), isEnabled(), caption_,
                           QPalette::WindowText);
+    FocusFrame::paint(painter, this);
 }
 
 void GroupedToggleButton::mousePressEvent(QMouseEvent *event)

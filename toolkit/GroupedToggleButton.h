@@ -6,6 +6,8 @@
 //  - setDown() by code raises the others likewise but emits nothing; setting the value
 //    the button already has does nothing.
 //  - click() by code emits clicked() and leaves the down state alone.
+//  - clickByUser() is a user click made from the keyboard: Space while the button has the
+//    focus, which the Tab key gives it (a mouse click does not), or a shortcut of its window.
 // Drawn raised when up and sunken when down. With a glyph strip (four square images side
 // by side: up, disabled, held by the left button, down) the button shows the glyph of its
 // state, centred and without its pure white pixels, instead of a caption.
@@ -13,6 +15,7 @@
 #include "toolkit/ToggleGroup.h"
 #include "toolkit/TransparentPicture.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -38,6 +41,9 @@ public:
 
     // Emits clicked() as a user click would, without touching the down state.
     void click();
+    // Flips the down state and emits clicked() as a user's mouse click does; a disabled or
+    // hidden button does nothing.
+    void clickByUser();
 
     ToggleGroup *group() const { return group_; }
 
@@ -48,6 +54,11 @@ public:
     bool hasGlyphs() const { return !glyphs_[0].isNull(); }
 
     QSize sizeHint() const override;
+
+    // Its role for screen readers (see AccessibleControls): a button by default, checked while
+    // down; a check box where the button picks one of a few choices.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
 
     // The caption font: "MS Sans Serif" bold 8 pt, or its stand-in where it is not installed.
     static QFont captionFont();
@@ -60,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -72,6 +84,8 @@ private:
     enum Glyph { GlyphUp, GlyphDisabled, GlyphHeld, GlyphDown };
 
     void goDown(bool down);
+    // Tells screen readers the button went up or down.
+    void announceChecked();
     void cancelPress();
     bool heldInside() const { return leftPressed_ && pointerInside_; }
 
@@ -84,6 +98,7 @@ private:
     DrawAtRatio drawAt_;
     std::array<QImage, 4> sharpGlyphs_; // drawAt_'s glyphs for sharpRatio_
     qreal sharpRatio_ = 0;
+    QAccessible::Role accessibleRole_ = QAccessible::Button;
 };
 
 } // namespace korvala

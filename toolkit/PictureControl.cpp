@@ -1,8 +1,10 @@
 #include "toolkit/PictureControl.h"
 
+#include "toolkit/FocusFrame.h"
 #include "toolkit/PointerCapture.h"
 #include "toolkit/TransparentPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -15,6 +17,7 @@ PictureControl::PictureControl(QWidget *parent)
     : QWidget(parent)
 {
     PointerCapture::install();
+    FocusFrame::install();
 }
 
 void PictureControl::setPicture(const QImage &picture, DrawAtRatio drawAt)
@@ -50,9 +53,15 @@ QSize PictureControl::sizeHint() const
 
 void PictureControl::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    paintPicture(painter);
+    FocusFrame::paint(painter, this);
+}
+
+void PictureControl::paintPicture(QPainter &painter)
+{
     if (source_.isNull())
         return;
-    QPainter painter(this);
     const QSize own = source_.size();
     const bool tooLarge = own.width() > width() || own.height() > height();
     const bool scaled = proportional_ && tooLarge;
@@ -97,6 +106,21 @@ void PictureControl::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         leftPressedInside_ = rect().contains(point);
     emit pressed(event->button(), point);
+}
+
+void PictureControl::pressByKey(QPoint point) { emit pressed(Qt::LeftButton, point); }
+
+void PictureControl::releaseByKey(QPoint point) { emit released(Qt::LeftButton, point); }
+
+void PictureControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && isVisible() && isEnabled())
+        emit clicked();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent *event)

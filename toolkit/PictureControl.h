@@ -7,6 +7,7 @@
 
 #include "toolkit/TransparentPicture.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -38,19 +39,32 @@ public:
 
     QSize sizeHint() const override;
 
+    // Its role for screen readers (see AccessibleControls); no role, the default, leaves
+    // it out of their tree, as a picture that is no control.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+
+    // A press of the left button at `point` made from the keyboard (see PressKeys), and its
+    // release: reported by pressed() and released() as the mouse's are. They are no click.
+    void pressByKey(QPoint point);
+    void releaseByKey(QPoint point);
+
 signals:
     // Point in control coordinates. Every press and release of every button is reported.
     void pressed(Qt::MouseButton button, QPoint point);
     void released(Qt::MouseButton button, QPoint point);
-    // A left press and release both inside the shown control.
+    // A left press and release both inside the shown control, or Space while it has the
+    // keyboard focus (given to the controls that take it by the Tab key).
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void paintPicture(QPainter &painter);
     friend class PointerCapture;
     // The one way a release reaches this control, whether Qt routed it here or the
     // pointer capture handed it over.
@@ -66,6 +80,7 @@ private:
     QImage sharp_; // drawAt_'s drawing for sharpRatio_
     qreal sharpRatio_ = 0;
     bool proportional_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
     bool leftPressedInside_ = false;
 };
 

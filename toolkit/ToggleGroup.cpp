@@ -55,6 +55,7 @@ void ToggleGroup::raiseAllBut(const GroupedToggleButton *keep)
         if (b && b.data() != keep && b->down_) {
             b->down_ = false;
             b->update();
+            b->announceChecked();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/Fonts.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -26,6 +27,13 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
     window->setPalette(pal);
     window->setAutoFillBackground(true);
     window->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    // Escape closes the window that has the keyboard, as its close button does.
+    auto *closeKey = new QAction(window);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(closeKey);
+    QObject::connect(closeKey, &QAction::triggered, window, &QWidget::close);
 
     const QImage picture(iconResource);
     if (picture.isNull())

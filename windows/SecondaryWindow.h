@@ -19,8 +19,8 @@ inline constexpr char kProgramTitle[] = "Korvala";
 // What the info and help windows share: a fixed-size top-level window with title, system menu,
 // minimise and close buttons but no maximise, the button-face background, the small window
 // font, its title-bar icon from the resources (none if the picture is missing), and no say in
-// when the program ends. On a screen of another device pixel ratio the icon also carries
-// iconAt's drawing for that ratio.
+// when the program ends; Escape closes it. On a screen of another device pixel ratio the icon
+// also carries iconAt's drawing for that ratio.
 void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
                           const QString &iconResource, const DrawAtRatio &iconAt = {});
 

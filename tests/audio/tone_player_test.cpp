@@ -304,6 +304,36 @@ TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
     EXPECT_GT(likeness(x, start, kToneLength, 800), 0.95) << "V does not sound whole";
 }
 
+// The desktop's mixer lists the tone stream by the properties the server holds for it.
+TEST(TonePlayerWithServer, TheStreamCarriesTheProgramsNameIconAndRoleForTheMixer)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+
+    TonePlayer player(padClips());
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    player.play(1);
+    pumpEvents(100);
+
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    ASSERT_TRUE(pactl.waitForFinished(3000));
+    const QString listing = QString::fromUtf8(pactl.readAllStandardOutput());
+    // The block of our own stream: the one of this process.
+    const QString pid = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    QString ours;
+    for (const QString &block : listing.split(QStringLiteral("Sink Input #")))
+        if (block.contains(pid))
+            ours = block;
+    ASSERT_FALSE(ours.isEmpty()) << "no stream of this process in:\n" << listing.toStdString();
+    const QString appId = QStringLiteral(KORVALA_APP_ID);
+    for (const QString &line : {QStringLiteral("application.name = \"Korvala\""),
+                                QStringLiteral("application.icon_name = \"%1\"").arg(appId),
+                                QStringLiteral("media.role = \"event\""), QStringLiteral("media.name = \"Tones\"")})
+        EXPECT_TRUE(ours.contains(line)) << line.toStdString() << " missing from:\n" << ours.toStdString();
+}
+
 TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
 {
     if (const QString problem = soundServerProblem(); !problem.isEmpty())

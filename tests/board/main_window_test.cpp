@@ -11,7 +11,9 @@
 #include "windows/HelpWindow.h"
 #include "windows/InfoWindow.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
@@ -125,8 +127,14 @@ TEST_F(Window, IsLaidOutAsDesigned)
     EXPECT_TRUE(window->isDown(Selector::L1));
     EXPECT_FALSE(window->isDown(Selector::Start));
     EXPECT_FALSE(window->responseTimerEnabled());
-    EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info");
-    EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info");
+    // The icons' tool tips still begin with "info", and name the keys after it.
+    EXPECT_EQ(window->findChild<QWidget *>("Image1")->toolTip(), "info (Tab to it, then Space)");
+    EXPECT_EQ(window->findChild<QWidget *>("Imagehelp")->toolTip(), "info (help: F1)");
+    // Every board control names its keys.
+    EXPECT_EQ(window->findChild<QWidget *>("ImageROff")->toolTip(), "Red pad: R or keypad 7");
+    EXPECT_EQ(window->findChild<QWidget *>("ImageJOn")->toolTip(), "Yellow pad: Y or keypad 3");
+    EXPECT_EQ(window->selector(Selector::Start)->toolTip(), "Start or stop a game: Return");
+    EXPECT_EQ(window->selector(Selector::G2)->toolTip(), "Game 2: Tab to it, then Space");
 }
 
 TEST_F(Window, TheInfoIconOpensTheInfoWindowWithTheCaptionAndTheBestScores)
@@ -245,6 +253,153 @@ TEST_F(Window, CtrlAltTRevealsTheDiagnostics)
     // Revealed before they have a caption, they are as large as an empty caption.
     for (TextLabel l : {TextLabel::Sequence, TextLabel::Positions})
         EXPECT_EQ(window->label(l)->size(), window->label(l)->sizeHint());
+}
+
+// Each pad's two keys go the mouse's way: the pad lights and sounds, the engine writes its
+// positions label, and the release puts the light out.
+TEST_F(Window, PadKeysPressAndReleaseThePadsAsTheLeftButtonDoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Colour pad;
+    };
+    const Key keys[] = {{Qt::Key_R, {}, 4},                    {Qt::Key_B, {}, 1},
+                        {Qt::Key_G, {}, 3},                    {Qt::Key_Y, Qt::ShiftModifier, 2},
+                        {Qt::Key_7, Qt::KeypadModifier, 4},    {Qt::Key_PageUp, Qt::KeypadModifier, 1},
+                        {Qt::Key_End, Qt::KeypadModifier, 3},  {Qt::Key_3, Qt::KeypadModifier, 2}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        window->label(TextLabel::Positions)->clear();
+        QTest::keyPress(handle(), k.key, k.modifiers);
+        for (Colour c = 1; c <= 4; ++c)
+            EXPECT_EQ(window->padPictureVisible(c, PadPicture::On), c == k.pad) << "pad " << c;
+        EXPECT_FALSE(window->label(TextLabel::Positions)->text().isEmpty());
+        QTest::keyRelease(handle(), k.key, k.modifiers);
+        EXPECT_FALSE(window->padPictureVisible(k.pad, PadPicture::On));
+        EXPECT_TRUE(window->padPictureVisible(k.pad, PadPicture::Off));
+    }
+}
+
+// A key pressed while a mouse button holds another pad is a second press, as a second
+// button is; each release puts out its own pad.
+TEST_F(Window, AKeyWhileTheMouseHoldsAPadIsASecondPress)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press({233, 90}); // B
+    QTest::keyPress(handle(), Qt::Key_R);
+    EXPECT_TRUE(window->padPictureVisible(1, PadPicture::On));
+    EXPECT_TRUE(window->padPictureVisible(4, PadPicture::On));
+    release({233, 90});
+    EXPECT_FALSE(window->padPictureVisible(1, PadPicture::On));
+    EXPECT_TRUE(window->padPictureVisible(4, PadPicture::On)) << "the key still holds red";
+    QTest::keyRelease(handle(), Qt::Key_R);
+    EXPECT_FALSE(window->padPictureVisible(4, PadPicture::On));
+}
+
+TEST_F(Window, TabGoesRoundTheControlsInReadingOrder)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QStringList order{"SpeedbuttonStart", "SpeedButtonG1", "SpeedButtonG2", "SpeedButtonG3", "SpeedButtonL1",
+                            "SpeedButtonL2",    "SpeedButtonL3", "SpeedButtonL4", "Imagehelp",     "Image1"};
+    window->selector(Selector::Start)->setFocus(Qt::OtherFocusReason);
+    QStringList forward, backward;
+    for (int i = 0; i < order.size(); ++i) {
+        forward.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(handle(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(forward, order);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order.front()) << "round again";
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(handle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(backward, order);
+}
+
+TEST_F(Window, SpaceClicksTheFocusedSelectorAndIcon)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->selector(Selector::L3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(window->isDown(Selector::L3));
+    EXPECT_FALSE(window->isDown(Selector::L1));
+    EXPECT_EQ(window->engine().state().MaxSeq, 20);
+    window->findChild<QWidget *>("Image1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window->infoWindow()));
+}
+
+TEST_F(Window, ReturnAndEnterClickStartAndF1OpensTheHelpWhichEscapeCloses)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->selector(Selector::G2)->setFocus(Qt::TabFocusReason); // from anywhere in the window
+    QTest::keyClick(handle(), Qt::Key_Return); // returns once the first colour has been played
+    EXPECT_TRUE(window->engine().state().Running);
+    EXPECT_TRUE(window->isDown(Selector::Start));
+    QTest::keyClick(handle(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(window->engine().state().Running);
+    EXPECT_FALSE(window->isDown(Selector::Start));
+    EXPECT_TRUE(window->isDown(Selector::G1)) << "the focused control was not clicked";
+
+    QTest::keyClick(handle(), Qt::Key_F1);
+    HelpWindow *help = window->helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+// What a screen reader reads of the board: each control once, with its role and a name of
+// its own, the chosen game and level checked, the face named by the face that shows.
+TEST_F(Window, ScreenReadersSeeEachControlOnceByRoleAndName)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(board);
+    struct Seen {
+        QAccessible::Role role;
+        QString name;
+        bool checked;
+    };
+    const auto read = [&] {
+        std::vector<Seen> seen;
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface *c = board->child(i);
+            if (!c->state().invisible)
+                seen.push_back({c->role(), c->text(QAccessible::Name), c->state().checked != 0});
+        }
+        return seen;
+    };
+    using R = QAccessible::Role;
+    const std::vector<std::tuple<R, const char *, bool>> expected{
+        {R::Button, "Yellow pad", false}, {R::Button, "Green pad", false}, {R::Button, "Blue pad", false},
+        {R::Button, "Red pad", false},    {R::Graphic, "Neutral face", false}, {R::StaticText, "START", false},
+        {R::Button, "Start", false},      {R::StaticText, "LEVEL", false},  {R::CheckBox, "Level 1", true},
+        {R::CheckBox, "Level 2", false},  {R::CheckBox, "Level 3", false},  {R::CheckBox, "Level 4", false},
+        {R::Button, "Info", false},       {R::StaticText, "GAME", false},   {R::CheckBox, "Game 1", true},
+        {R::CheckBox, "Game 2", false},   {R::CheckBox, "Game 3", false},   {R::Button, "Help", false}};
+    std::vector<Seen> seen = read();
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].role, std::get<0>(expected[i]));
+        EXPECT_EQ(seen[i].name, std::get<1>(expected[i]));
+        EXPECT_EQ(seen[i].checked, std::get<2>(expected[i]));
+    }
+
+    // A pad lit is the same control; the face after a loss is the sad one.
+    window->setPadPictureVisible(4, PadPicture::On, true);
+    window->setPadPictureVisible(4, PadPicture::Off, false);
+    click(centre(Selector::L3)); // which puts the neutral face back
+    window->engine().setFace(Face::Sad);
+    seen = read();
+    ASSERT_EQ(seen.size(), expected.size());
+    EXPECT_EQ(seen[3].name, "Red pad");
+    EXPECT_EQ(seen[4].name, "Sad face");
+    EXPECT_FALSE(seen[8].checked);
+    EXPECT_TRUE(seen[10].checked);
 }
 
 TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)

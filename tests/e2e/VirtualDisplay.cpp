@@ -308,7 +308,18 @@ bool VirtualDisplay::click(QPoint at, QString *error)
                    error);
 }
 
-bool VirtualDisplay::pointer(const QStringList &steps, QString *error)
+bool VirtualDisplay::keyboard(const QStringList &steps, QString *error) { return xdotool(steps, error); }
+
+bool VirtualDisplay::pointer(const QStringList &steps, QString *error) { return xdotool(steps, error); }
+
+bool VirtualDisplay::numLockOn()
+{
+    // Num Lock is the second modifier of X's usual map, held locked while it is on.
+    auto r = reply(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+    return r && (r->mask & XCB_MOD_MASK_2) != 0;
+}
+
+bool VirtualDisplay::xdotool(const QStringList &steps, QString *error)
 {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -317,7 +328,7 @@ bool VirtualDisplay::pointer(const QStringList &steps, QString *error)
     xdotool.setProcessChannelMode(QProcess::MergedChannels);
     xdotool.start(QStringLiteral("xdotool"), steps);
     if (!xdotool.waitForFinished(5000) || xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
-        *error = QStringLiteral("xdotool could not move or click: ") + xdotool.errorString() + QLatin1Char(' ')
+        *error = QStringLiteral("xdotool could not run ") + steps.join(QLatin1Char(' ')) + QStringLiteral(": ") + xdotool.errorString() + QLatin1Char(' ')
             + QString::fromLocal8Bit(xdotool.readAll());
         xdotool.kill();
         xdotool.waitForFinished(1000);

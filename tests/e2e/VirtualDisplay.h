@@ -66,6 +66,12 @@ public:
     // Moves, presses and releases of the pointer, given as xdotool's commands (mousemove X Y,
     // mousedown B, mouseup B, click B, sleep S) and run in one go, a few milliseconds apart.
     bool pointer(const QStringList &steps, QString *error);
+    // Presses and releases of keys, given as xdotool's commands (key K, keydown K, keyup K,
+    // sleep S, with X's key names: r, KP_7, Num_Lock, Return) and run in one go, to the
+    // window that has the keyboard.
+    bool keyboard(const QStringList &steps, QString *error);
+    // Whether Num Lock is on now.
+    bool numLockOn();
     // The message a window manager sends when the user closes a window (WM_DELETE_WINDOW).
     bool requestClose(WindowId window);
     // What a window manager reads to group the window with its launcher: the class part of
@@ -75,6 +81,7 @@ public:
     QList<QSize> iconSizes(WindowId window);
 
 private:
+    bool xdotool(const QStringList &steps, QString *error);
     std::uint32_t atom(const char *name);
     QString textProperty(WindowId window, std::uint32_t property);
     WindowId parentOf(WindowId window);

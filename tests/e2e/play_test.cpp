@@ -1,9 +1,10 @@
 // The real program, played as a player would: in a private X server without a window
 // manager, and in a private headless Wayland compositor, with synthetic clicks, watched
 // through pictures of its window and heard through the private sound server's null sink
-// (scripts/with-services.sh). Each test runs in both sessions. Run again on X11 with
-// QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window is
-// then twice as large on the screen, and clicks and pictures go through that scale.
+// (scripts/with-services.sh). Each test of PlayTest runs in both sessions; the plays with
+// the keyboard (KeysTest) and the mixed clicks run on X11, through XTEST. Run again on X11
+// with QT_SCALE_FACTOR=2 (tests/e2e/CMakeLists.txt), which the program inherits: the window
+// is then twice as large on the screen, and clicks and pictures go through that scale.
 #include "tests/audio/ToneMonitor.h"
 #include "tests/e2e/BoardLook.h"
 #include "tests/e2e/ChildProcess.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -583,6 +585,292 @@ INSTANTIATE_TEST_SUITE_P(
         MixedClicks{"PadCornerHeldThroughTheClick",
                     {"B-corner", "mousedown", "2", "START", "mousedown", "1", "mouseup", "1", "mouseup", "2"}}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The game played from the keyboard alone, through the keys X sends the window that has it.
+class KeysTest : public PlayFixture
+{
+protected:
+    void keys(const QStringList &steps)
+    {
+        QString error;
+        ASSERT_TRUE(x11Display().keyboard(steps, &error)) << error;
+    }
+    void key(const QString &name) { keys({QStringLiteral("key"), name}); }
+    // A pad's letter, and its keypad key with Num Lock off and on.
+    static QString letter(int colour) { return QStringList{"", "b", "y", "g", "r"}[colour]; }
+    static QString keypadOff(int colour) { return QStringList{"", "KP_Prior", "KP_Next", "KP_End", "KP_Home"}[colour]; }
+    static QString keypadOn(int colour) { return QStringList{"", "KP_9", "KP_3", "KP_1", "KP_7"}[colour]; }
+
+    // Repeats a turn by one key per colour, each pressed and released, and returns the next
+    // playback: the sequence one longer, starting the same, if the turn was right.
+    Watched repeatTurn(const std::vector<int> &colours, QString (*keyOf)(int))
+    {
+        pumpEvents(kTurnOpensMs);
+        for (int c : colours) {
+            key(keyOf(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        return watchPads(colours.size() + 1, Ms(2000 + 600 * static_cast<int>(colours.size())));
+    }
+    static bool startsWith(const std::vector<int> &longer, const std::vector<int> &shorter)
+    {
+        return longer.size() > shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
+    }
+    void setNumLock(bool on)
+    {
+        if (x11Display().numLockOn() != on)
+            key(QStringLiteral("Num_Lock"));
+        ASSERT_EQ(x11Display().numLockOn(), on);
+    }
+};
+
+TEST_F(KeysTest, GameOneTurnsRepeatedByLettersAndByTheKeypadInEachNumLockState)
+{
+    setNumLock(false);
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    EXPECT_EQ(describe(first.startLamp), describe(kRed)) << "Return did not start the game";
+
+    const Watched second = repeatTurn(first.colours, letter);
+    ASSERT_TRUE(second.problem.isEmpty()) << "after the letters: " << second.problem;
+    ASSERT_TRUE(startsWith(second.colours, first.colours));
+
+    const Watched third = repeatTurn(second.colours, keypadOff);
+    ASSERT_TRUE(third.problem.isEmpty()) << "after the keypad, Num Lock off: " << third.problem;
+    ASSERT_TRUE(startsWith(third.colours, second.colours));
+
+    setNumLock(true);
+    const Watched fourth = repeatTurn(third.colours, keypadOn);
+    ASSERT_TRUE(fourth.problem.isEmpty()) << "after the keypad, Num Lock on: " << fourth.problem;
+    EXPECT_TRUE(startsWith(fourth.colours, third.colours));
+    setNumLock(false);
+
+    // Return again stops the game: START goes up and nothing more plays.
+    pumpEvents(kTurnOpensMs);
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil(1s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "Return did not stop the game: START is " << describe(colourAt(shot(), kStartLamp));
+    EXPECT_FALSE(pollUntil(1500ms, [&] { return !litPads(shot()).empty(); })) << "a colour plays after the stop";
+    // A game stopped by START neither wins nor misses: no score is kept.
+    EXPECT_EQ(closeAndReadRecord(), "1,1,0,0,0");
+}
+
+// Held through a turn of two colours: were its repeats presses, the next would be judged as
+// the second colour, and lose or end the turn before the player gives it.
+TEST_F(KeysTest, AKeyHeldForASecondIsOnePressAndThePadStaysLitTillItsRelease)
+{
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    const Watched second = repeatTurn(first.colours, letter);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem;
+    const int colour = second.colours[0];
+    pumpEvents(kTurnOpensMs);
+    keys({QStringLiteral("keydown"), letter(colour)});
+    pumpEvents(1000);
+    EXPECT_EQ(litPads(shot()), std::vector<int>{colour}) << "the pad is not lit a second into the hold";
+    keys({QStringLiteral("keyup"), letter(colour)});
+    EXPECT_TRUE(pollUntil(300ms, [&] { return litPads(shot()).empty(); })) << "the pad stays lit after the release";
+    // The turn waits for its second colour: no loss, and no playback.
+    EXPECT_FALSE(pollUntil(1200ms, [&] { return !litPads(watchShot()).empty(); }))
+        << "a pad lit before the second colour was given: face " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_EQ(describe(colourAt(shot(), kFacePoint)), describe(kNeutralFace));
+    key(letter(second.colours[1]));
+    const Watched third = watchPads(3, 5s);
+    ASSERT_TRUE(third.problem.isEmpty()) << third.problem;
+    EXPECT_TRUE(startsWith(third.colours, second.colours));
+}
+
+TEST_F(KeysTest, AWrongKeyLoses)
+{
+    key(QStringLiteral("Return"));
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    pumpEvents(kTurnOpensMs);
+    key(letter(first.colours.front() % 4 + 1));
+    EXPECT_TRUE(pollUntil(1500ms, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+        << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(5s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }))
+        << "START is still " << describe(colourAt(shot(), kStartLamp));
+}
+
+TEST_F(KeysTest, KeysDuringAPlaybackLightTheirPadButAreNotJudged)
+{
+    MonitorRecording recording;
+    const bool listening = soundServerProblem().isEmpty();
+    QString error;
+    if (listening) {
+        ASSERT_TRUE(recording.start(&error)) << error;
+    }
+    key(QStringLiteral("Return"));
+    // While the playback's colour is lit, another pad's key.
+    int played = 0;
+    ASSERT_TRUE(pollUntil(3s, [&] {
+        const std::vector<int> lit = litPads(watchShot());
+        played = lit.empty() ? 0 : lit.front();
+        return played != 0;
+    }));
+    const int other = played % 4 + 1;
+    keys({QStringLiteral("keydown"), letter(other)});
+    std::vector<int> lit = litPads(shot());
+    keys({QStringLiteral("keyup"), letter(other)});
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (std::vector<int>{std::min(played, other), std::max(played, other)}))
+        << "the key's pad does not light beside the played one";
+
+    // The key's tone cut the played one off; it sounds whole before the turn opens.
+    EXPECT_TRUE(pollUntil(2s, [&] { return litPads(shot()).empty(); }));
+    pumpEvents(kTurnOpensMs);
+    if (listening) {
+        recording.stop();
+        const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::kRate);
+        const std::vector<int> names = namesOf(heard);
+        EXPECT_NE(std::find(names.begin(), names.end(), other), names.end())
+            << "the key's tone was not heard during the playback:" << listTones(heard);
+    }
+
+    // Not judged: the turn that opens after the playback takes the played colour.
+    key(letter(played));
+    const Watched second = watchPads(2, 4s);
+    ASSERT_TRUE(second.problem.isEmpty()) << second.problem << "; face " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_EQ(second.colours.front(), played);
+}
+
+// Game 2 from the keyboard: the first colour given, each player repeats the sequence and adds
+// one by a key, until a wrong one ends it.
+TEST_F(KeysTest, GameTwoRepeatedAndAddedToByKeys)
+{
+    keys({"key", "Tab", "key", "Tab", "key", "space", "key", "Return"});
+    const Watched first = watchPads(1, 3s);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem;
+    std::vector<int> sequence = first.colours;
+    pumpEvents(kTurnOpensMs);
+    for (int added : {3, 2}) {
+        for (int c : sequence) {
+            key(letter(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        key(letter(added));
+        pumpEvents(kOwnPressGoneMs);
+        sequence.push_back(added);
+        EXPECT_EQ(describe(colourAt(shot(), kFacePoint)), describe(kNeutralFace)) << "after adding " << padName(added);
+    }
+    // Three colours in play; the next player starts with a wrong one.
+    key(letter(sequence.front() % 4 + 1));
+    EXPECT_TRUE(pollUntil(1500ms, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+        << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(5s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }));
+    EXPECT_EQ(closeAndReadRecord(), "2,4,0,2,0");
+}
+
+// Game 3 with two players at one keyboard, red on R and blue on B: when green or yellow, which
+// nobody owns, is to be given, red gives a wrong colour and puts it out; once only red and
+// blue are left, blue stops answering, goes out when the five seconds are up, and red wins.
+TEST_F(KeysTest, GameThreeForTwoPlayersAtOneKeyboard)
+{
+    keys({"key", "Tab", "key", "Tab", "key", "Tab", "key", "space", "key", "Return"});
+    constexpr int kRed = 4, kBlue = 1;
+    std::vector<int> out;
+    std::size_t length = 1;
+    const auto deadline = Clock::now() + 50s;
+    while (out.size() < 3 && Clock::now() < deadline) {
+        const Watched turn = watchPads(length, Ms(1500 + 700 * static_cast<int>(length)));
+        ASSERT_TRUE(turn.problem.isEmpty()) << turn.problem << " (turn of " << length << ")";
+        for (int c : turn.colours)
+            ASSERT_TRUE(std::find(out.begin(), out.end(), c) == out.end()) << padName(c) << " plays though it is out";
+        pumpEvents(kTurnOpensMs);
+        // The players give their own colours until one nobody owns, or blue's once only red and
+        // blue are left.
+        const bool blueQuits = out.size() == 2;
+        int missed = 0;
+        for (int c : turn.colours) {
+            if (c != kRed && c != kBlue) {
+                key(letter(kRed));
+                missed = c;
+                break;
+            }
+            if (c == kBlue && blueQuits) {
+                missed = c;
+                break;
+            }
+            key(letter(c));
+            pumpEvents(kOwnPressGoneMs);
+        }
+        if (missed == 0) {
+            ++length;
+            continue;
+        }
+        // The sad face, the colour out, and a new sequence of one.
+        ASSERT_TRUE(pollUntil(7s, [&] { return colourAt(shot(), kFacePoint) == kSadFace; }))
+            << padName(missed) << " was not put out";
+        out.push_back(missed);
+        if (out.size() == 3)
+            break;
+        ASSERT_TRUE(pollUntil(6s, [&] { return colourAt(shot(), kFacePoint) == kNeutralFace; }));
+        length = 1;
+    }
+    ASSERT_EQ(out.size(), 3u) << "the game did not come to its end in time";
+    EXPECT_EQ(out.back(), kBlue);
+    // Red wins: the happy face, then the game ends with red the one pad still in play.
+    EXPECT_TRUE(pollUntil(5s, [&] {
+        const QColor face = colourAt(shot(), kFacePoint);
+        return face != kSadFace && face != kNeutralFace;
+    })) << "face: " << describe(colourAt(shot(), kFacePoint));
+    EXPECT_TRUE(pollUntil(10s, [&] { return colourAt(shot(), kStartLamp) == kSilver; }));
+    const QImage end = shot();
+    EXPECT_EQ(padState(end, kRed), PadState::Off);
+    for (int c : out)
+        EXPECT_EQ(padState(end, c), PadState::Other) << padName(c) << " is not shown out";
+}
+
+struct Choice
+{
+    const char *name;
+    QStringList keys;
+    const char *record;
+};
+
+void PrintTo(const Choice &c, std::ostream *os) { *os << c.name; }
+
+class ChosenByTab : public KeysTest, public ::testing::WithParamInterface<Choice>
+{
+};
+
+// The focus starts on START and goes GAME 1 to 3, then LEVEL 1 to 4; Space clicks it there.
+TEST_P(ChosenByTab, TabAndSpaceChooseAndTheRecordSaysSo)
+{
+    keys(GetParam().keys);
+    pumpEvents(300);
+    EXPECT_EQ(closeAndReadRecord(), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, ChosenByTab,
+    ::testing::Values(Choice{"GameTwo", {"key", "Tab", "key", "Tab", "key", "space"}, "2,4,0,0,0"},
+                      Choice{"LevelThree",
+                             {"key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key",
+                              "space"},
+                             "1,3,0,0,0"},
+                      // Back from LEVEL 1 to GAME 3 with Shift+Tab.
+                      Choice{"GameThreeBackwards",
+                             {"key", "Tab", "key", "Tab", "key", "Tab", "key", "Tab", "key", "shift+Tab", "key", "space"},
+                             "3,4,0,0,0"}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST_F(KeysTest, F1OpensTheHelpWindowAndEscapeClosesIt)
+{
+    key(QStringLiteral("F1"));
+    QStringList titles;
+    EXPECT_TRUE(pollUntil(3s, [&] {
+        titles = session_->shownTitles();
+        return titles.contains(QStringLiteral("Korvala"));
+    })) << titles.join(QStringLiteral(" | "));
+    pumpEvents(300);
+    key(QStringLiteral("Escape"));
+    EXPECT_TRUE(pollUntil(3s, [&] { return !session_->shownTitles().contains(QStringLiteral("Korvala")); }))
+        << session_->shownTitles().join(QStringLiteral(" | "));
+}
 
 // A best score reached, then the program ended by a signal: the record holds it. The three
 // signals that ask a program to end close it as its close button does (the level chosen after

@@ -1,6 +1,7 @@
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/ToggleGroup.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +166,37 @@ TEST_F(ToggleGroupFixture, ClickByCodeEmitsAndKeepsTheDownState)
         EXPECT_EQ(clicks(0), 1);
         EXPECT_EQ(buttons[0]->isDown(), down);
     }
+}
+
+// Space on the focused button, and a click from the keyboard by code: the group rules of a
+// user click, one click for a held key.
+TEST_F(ToggleGroupFixture, SpaceClicksAsTheMouseDoes)
+{
+    buttons[2]->setDown(true);
+    QTest::keyClick(buttons[0], Qt::Key_Space);
+    QTest::keyPress(buttons[0], Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(buttons[0], &repeat); // the second press held
+    QTest::keyRelease(buttons[0], Qt::Key_Space);
+    EXPECT_EQ(clicks(0), 2) << "two presses, and the repeat ignored";
+    EXPECT_FALSE(buttons[0]->isDown()) << "down, then up again";
+    EXPECT_FALSE(buttons[2]->isDown()) << "raised by the first";
+
+    buttons[1]->clickByUser();
+    EXPECT_TRUE(buttons[1]->isDown());
+    EXPECT_EQ(clicks(1), 1);
+    buttons[1]->setEnabled(false);
+    buttons[1]->clickByUser();
+    QTest::keyClick(buttons[1], Qt::Key_Space);
+    EXPECT_TRUE(buttons[1]->isDown());
+    EXPECT_EQ(clicks(1), 1) << "a disabled button takes no click";
+}
+
+TEST_F(ToggleGroupFixture, TakesTheFocusByTheTabKeyOnly)
+{
+    EXPECT_EQ(buttons[0]->focusPolicy(), Qt::TabFocus);
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_FALSE(buttons[1]->hasFocus());
 }
 
 TEST(GroupedToggleButton, ButtonsOfDifferentGroupsDoNotRaiseEachOther)

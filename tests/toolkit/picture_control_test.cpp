@@ -1,5 +1,6 @@
 #include "toolkit/PictureControl.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -202,6 +203,33 @@ TEST_F(PictureMouse, DoubleClickIsTwoPressesAndTwoReleases)
     EXPECT_EQ(pressed.count(), 2);
     EXPECT_EQ(released.count(), 2);
     EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST_F(PictureMouse, SpaceClicksItWithoutAPressAndAKeyPressIsReportedAsTheLeftButtons)
+{
+    QSignalSpy pressed(control, &PictureControl::pressed);
+    QSignalSpy released(control, &PictureControl::released);
+    QSignalSpy clicked(control, &PictureControl::clicked);
+    QTest::keyClick(control, Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(control, &repeat);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(control, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(clicked.count(), 1) << "Ctrl+Space is another key";
+    EXPECT_EQ(pressed.count(), 0);
+
+    control->pressByKey(QPoint(6, 7));
+    control->releaseByKey(QPoint(6, 7));
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(pressed[0][1].toPoint(), QPoint(6, 7));
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1) << "a key's press and release are no click";
+
+    control->hide();
+    QTest::keyClick(control, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1) << "a hidden control takes no click";
 }
 
 } // namespace

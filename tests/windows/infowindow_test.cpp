@@ -238,6 +238,17 @@ TEST_F(InfoWindowTest, ClosingOnlyHidesAndReopeningReadsTheScoresAgain)
     EXPECT_EQ(window.titleLabel()->text(), "again");
 }
 
+TEST_F(InfoWindowTest, EscapeClosesItAsItsCloseButtonDoes)
+{
+    openAndWait();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    openAndWait("again");
+    EXPECT_EQ(scoreReads, 2) << "only hidden, as by its close button";
+}
+
 TEST_F(InfoWindowTest, GamesKeepTheirLabelCurrentWhileOpen)
 {
     openAndWait();
