@@ -590,6 +590,21 @@ INSTANTIATE_TEST_SUITE_P(
 class KeysTest : public PlayFixture
 {
 protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        // Without a window manager the X server gives the keyboard to the window under the
+        // pointer; Wine, which waits for a manager to give it, keeps the keys away from a
+        // window the pointer is not on. The pointer rests on the window's background.
+        if (windows_ && !HasFatalFailure()) {
+            const QPoint at = screenPoint(kCorner);
+            QString error;
+            ASSERT_TRUE(x11Display().pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                                             &error))
+                << error;
+        }
+    }
+
     void keys(const QStringList &steps)
     {
         QString error;
