@@ -1,11 +1,8 @@
 #include "audio/WasapiToneOutput.h"
 
-#include <windows.h>
-#include <audioclient.h>
 #include <audiopolicy.h>
 #include <ks.h>
 #include <ksmedia.h>
-#include <mmdeviceapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,9 +65,9 @@ void WasapiToneOutput::run()
         return;
     }
     const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    // The client runs from the start, playing silence, and stops after the first quiet spell
-    // as after any other.
-    if (open() && SUCCEEDED(client_->Start())) {
+    // The client plays from the start, silence until the first clip, and goes after the
+    // first quiet spell as after any other.
+    if (open() && openClient() && SUCCEEDED(client_->Start())) {
         running_ = true;
         status_ = Status::Ready;
         Clock::time_point quietAt = Clock::now() + std::chrono::milliseconds(settings_.suspendAfterMs);
@@ -81,17 +78,16 @@ void WasapiToneOutput::run()
             const HANDLE handles[2] = {wake_, period_};
             const bool writing = sounding_ || tones_.hasRequest();
             DWORD timeout = INFINITE;
-            if (running_ && !writing)
+            if (client_ && !writing)
                 timeout = static_cast<DWORD>(std::max<Clock::rep>(
                     0, std::chrono::duration_cast<std::chrono::milliseconds>(quietAt - Clock::now()).count()));
             const DWORD woke = WaitForMultipleObjects(writing && running_ ? 2 : 1, handles, FALSE, timeout);
             if (stopping_.load())
                 break;
             if (woke == WAIT_TIMEOUT) {
-                // Quiet for a while: a stopped client costs neither this program nor the engine.
-                client_->Stop();
-                client_->Reset();
-                running_ = false;
+                // Quiet for a while. Even a stopped client keeps threads of the engine's busy
+                // under Wine (about 1 % of a processor); without one, nothing runs.
+                closeClient();
                 suspended_ = true;
                 continue;
             }
@@ -113,51 +109,68 @@ void WasapiToneOutput::run()
 bool WasapiToneOutput::open()
 {
     IMMDeviceEnumerator *devices = nullptr;
-    IMMDevice *device = nullptr;
-    IAudioSessionControl *session = nullptr;
-    WAVEFORMATEX *mix = nullptr;
-    bool opened = false;
+    IAudioClient *probe = nullptr;
     if (SUCCEEDED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, __uuidof(IMMDeviceEnumerator),
                                    reinterpret_cast<void **>(&devices)))
-        && SUCCEEDED(devices->GetDefaultAudioEndpoint(eRender, eConsole, &device))
-        && SUCCEEDED(device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, reinterpret_cast<void **>(&client_)))
-        && SUCCEEDED(client_->GetMixFormat(&mix))) {
-        // Shared mode plays the engine's own format; the clips are converted to it here. The
-        // engine's own conversion (AUTOCONVERTPCM) would take the clips' format as it is, but
-        // under Wine a period the engine runs short of is then filled with zero bytes, which
-        // in unsigned 8-bit samples is a loud click rather than silence.
-        bool isFloat = mix->wFormatTag == WAVE_FORMAT_IEEE_FLOAT;
-        bool isPcm = mix->wFormatTag == WAVE_FORMAT_PCM;
-        if (mix->wFormatTag == WAVE_FORMAT_EXTENSIBLE && mix->cbSize >= 22) {
-            const auto *extensible = reinterpret_cast<const WAVEFORMATEXTENSIBLE *>(mix);
-            isFloat = IsEqualGUID(extensible->SubFormat, KSDATAFORMAT_SUBTYPE_IEEE_FLOAT);
-            isPcm = IsEqualGUID(extensible->SubFormat, KSDATAFORMAT_SUBTYPE_PCM);
-        }
-        const int bits = mix->wBitsPerSample;
-        const bool known = (isFloat && bits == 32) || (isPcm && (bits == 16 || bits == 24 || bits == 32));
-        const auto bufferTime = static_cast<REFERENCE_TIME>(settings_.bufferMs) * 10'000;
-        if (known && mix->nChannels > 0 && mix->nSamplesPerSec > 0
-            && mix->nBlockAlign == mix->nChannels * bits / 8
-            && SUCCEEDED(client_->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_EVENTCALLBACK, bufferTime, 0,
-                                             mix, nullptr))
-            && SUCCEEDED(client_->SetEventHandle(period_)) && SUCCEEDED(client_->GetBufferSize(&bufferFrames_))
-            && SUCCEEDED(client_->GetService(__uuidof(IAudioRenderClient), reinterpret_cast<void **>(&render_)))) {
-            converter_ = new ToneConverter(static_cast<int>(mix->nSamplesPerSec), mix->nChannels, isFloat, bits);
-            // The desktop's mixer lists the program by name.
-            if (SUCCEEDED(client_->GetService(__uuidof(IAudioSessionControl), reinterpret_cast<void **>(&session))))
-                session->SetDisplayName(L"Korvala", nullptr);
-            opened = true;
-        }
-    }
-    CoTaskMemFree(mix);
-    release(session);
-    release(device);
+        && SUCCEEDED(devices->GetDefaultAudioEndpoint(eRender, eConsole, &device_))
+        && SUCCEEDED(device_->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, reinterpret_cast<void **>(&probe))))
+        probe->GetMixFormat(&mix_);
+    release(probe);
     release(devices);
+    if (!mix_)
+        return false;
+    // Shared mode plays the engine's own format; the clips are converted to it here. The
+    // engine's own conversion (AUTOCONVERTPCM) would take the clips' format as it is, but
+    // under Wine a period the engine runs short of is then filled with zero bytes, which in
+    // unsigned 8-bit samples is a loud click rather than silence.
+    bool isFloat = mix_->wFormatTag == WAVE_FORMAT_IEEE_FLOAT;
+    bool isPcm = mix_->wFormatTag == WAVE_FORMAT_PCM;
+    if (mix_->wFormatTag == WAVE_FORMAT_EXTENSIBLE && mix_->cbSize >= 22) {
+        const auto *extensible = reinterpret_cast<const WAVEFORMATEXTENSIBLE *>(mix_);
+        isFloat = IsEqualGUID(extensible->SubFormat, KSDATAFORMAT_SUBTYPE_IEEE_FLOAT);
+        isPcm = IsEqualGUID(extensible->SubFormat, KSDATAFORMAT_SUBTYPE_PCM);
+    }
+    const int bits = mix_->wBitsPerSample;
+    if (!((isFloat && bits == 32) || (isPcm && (bits == 16 || bits == 24 || bits == 32))) || mix_->nChannels == 0
+        || mix_->nSamplesPerSec == 0 || mix_->nBlockAlign != mix_->nChannels * bits / 8)
+        return false;
+    converter_ = new ToneConverter(static_cast<int>(mix_->nSamplesPerSec), mix_->nChannels, isFloat, bits);
+    return true;
+}
+
+bool WasapiToneOutput::openClient()
+{
+    IAudioSessionControl *session = nullptr;
+    const auto bufferTime = static_cast<REFERENCE_TIME>(settings_.bufferMs) * 10'000;
+    const bool opened =
+        SUCCEEDED(device_->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, reinterpret_cast<void **>(&client_)))
+        && SUCCEEDED(client_->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_EVENTCALLBACK, bufferTime, 0,
+                                         mix_, nullptr))
+        && SUCCEEDED(client_->SetEventHandle(period_)) && SUCCEEDED(client_->GetBufferSize(&bufferFrames_))
+        && SUCCEEDED(client_->GetService(__uuidof(IAudioRenderClient), reinterpret_cast<void **>(&render_)));
+    // The desktop's mixer lists the program by name.
+    if (opened && SUCCEEDED(client_->GetService(__uuidof(IAudioSessionControl), reinterpret_cast<void **>(&session))))
+        session->SetDisplayName(L"Korvala", nullptr);
+    release(session);
+    if (!opened)
+        closeClient();
     return opened;
+}
+
+void WasapiToneOutput::closeClient()
+{
+    if (client_ && running_)
+        client_->Stop();
+    running_ = false;
+    release(render_);
+    release(client_);
 }
 
 bool WasapiToneOutput::feed()
 {
+    // A client goes after a quiet spell; the next clip makes a new one.
+    if (!client_ && !openClient())
+        return false;
     UINT32 padding = 0;
     if (FAILED(client_->GetCurrentPadding(&padding)))
         return false;
@@ -198,7 +211,7 @@ bool WasapiToneOutput::feed()
     }
     if (FAILED(render_->ReleaseBuffer(static_cast<UINT32>(filled), 0)))
         return false;
-    // A stopped client starts again once its first frames are written.
+    // A new client starts once its first frames are written.
     if (!running_ && filled > 0) {
         if (FAILED(client_->Start()))
             return false;
@@ -210,11 +223,10 @@ bool WasapiToneOutput::feed()
 
 void WasapiToneOutput::close()
 {
-    if (client_ && running_)
-        client_->Stop();
-    running_ = false;
-    release(render_);
-    release(client_);
+    closeClient();
+    release(device_);
+    CoTaskMemFree(mix_);
+    mix_ = nullptr;
     delete converter_;
     converter_ = nullptr;
 }

@@ -6,14 +6,14 @@
 
 #include <QByteArray>
 
+#include <windows.h>
+#include <audioclient.h>
+#include <mmdeviceapi.h>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <vector>
-
-struct IAudioClient;
-struct IAudioRenderClient;
-typedef void *HANDLE;
 
 namespace korvala {
 
@@ -21,8 +21,8 @@ namespace korvala {
 // run on the player's thread and woken by the engine's own event each period while a clip
 // sounds. It keeps the engine's short buffer topped up with the sounding clip, converted to
 // the engine's own format, so a new clip waits only behind that buffer, and between clips it
-// writes nothing: the engine plays silence. After a quiet spell the client is stopped, and
-// the thread sleeps until the next request.
+// writes nothing: the engine plays silence. After a quiet spell the client is let go, and the
+// thread sleeps until the next request makes a new one.
 class WasapiToneOutput final : public ToneOutputApi
 {
 public:
@@ -37,6 +37,8 @@ public:
 
 private:
     bool open();
+    bool openClient();
+    void closeClient();
     bool feed();
     void close();
 
@@ -48,7 +50,9 @@ private:
     std::atomic<bool> suspended_{false};
     std::atomic<bool> stopping_{false};
     // The player's thread only, while run() runs.
-    IAudioClient *client_ = nullptr;
+    IMMDevice *device_ = nullptr;
+    WAVEFORMATEX *mix_ = nullptr; // the engine's format
+    IAudioClient *client_ = nullptr; // none after a quiet spell
     IAudioRenderClient *render_ = nullptr;
     ToneConverter *converter_ = nullptr;
     std::uint32_t bufferFrames_ = 0;
