@@ -1,12 +1,12 @@
 // The sound module: the tone output and the sound system it needs, loaded by the tone
-// player on its own thread. On Linux the output is a client of the sound server itself;
-// elsewhere it is the toolkit's sink.
+// player on its own thread: a client of the system's own sound service, the PulseAudio
+// server on Linux, the audio engine on Windows.
 
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include "audio/ToneOutput.h"
-using Output = korvala::ToneOutput;
+#include "audio/WasapiToneOutput.h"
+using Output = korvala::WasapiToneOutput;
 #else
 #include "audio/PulseToneOutput.h"
 using Output = korvala::PulseToneOutput;

@@ -16,25 +16,11 @@ public:
 
     struct Settings
     {
-        // The sound server's own buffer, asked for short: a new clip waits behind what the
-        // server has mixed ahead of the speaker.
+        // The sound service's own buffer, asked for short: a new clip waits behind what the
+        // service holds ahead of the speaker.
         int bufferMs = 30;
         // Quiet time after a clip's end before the output is paused.
         int suspendAfterMs = 1000;
-
-        // The toolkit's sink only (Windows), which is fed while a clip sounds:
-        // What a sounding clip keeps written ahead of the speaker, so that it does not run
-        // dry when the player's thread is held up. A new clip waits behind what is written,
-        // so this is also about how late it starts.
-        int aheadMs = 30;
-        // The first clip after the sink opens starts with this much of it written at once,
-        // and the span ahead shrinks back as it plays: the thread is most likely held up
-        // right then.
-        int firstAfterOpenMs = 100;
-        // How often a sounding clip is topped up; well inside the span ahead.
-        int feedMs = 15;
-        // How often a suspended output looks for a request.
-        int suspendedPollMs = 30;
     };
 
     static constexpr int kSampleRate = 11025;

@@ -1,7 +1,13 @@
 #pragma once
 // Figures the benchmarks share: quantiles of their samples and the CPU time they use.
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -24,12 +30,22 @@ inline double quantile(std::vector<double> v, double q)
 // User and system time the process has used so far, in seconds.
 inline double cpuSeconds()
 {
+#ifdef Q_OS_WIN
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME &t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+    };
+    return (ticks(kernel) + ticks(user)) / 1e7; // in 100 ns
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+#endif
 }
 
+#ifndef Q_OS_WIN
 // What each thread of the process has used so far, by "name (id)", from the kernel's
 // scheduler figures: its time on the processor, and how many times it was put on it (about
 // its wake-ups), which varies far less from run to run on a busy or virtual machine.
@@ -55,5 +71,7 @@ inline std::map<std::string, ThreadUse> threadUse()
     }
     return use;
 }
+
+#endif
 
 } // namespace korvala::bench

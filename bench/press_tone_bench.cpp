@@ -1,7 +1,7 @@
 // Tone latency: from a pad press in the real window to the tone's first sample at the null
 // sink's monitor, against a bare QAudioSink started on the same clip, in the same process
 // and the same recording, the two ways taking turns. Target: at most 1.2 times the bare
-// sink's latency.
+// sink's latency. The Windows build, without the toolkit's sink, measures the presses alone.
 //
 // Two kinds of repetition: after an idle spell (the board's output has been suspended, the
 // bare sink is stopped), and in quick succession, 600 ms apart like a playback at its
@@ -19,12 +19,14 @@
 #include "tests/audio/ToneMonitor.h"
 
 #include <QApplication>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QBuffer>
 #include <QDeadlineTimer>
-#include <QMediaDevices>
 #include <QTest>
+#ifdef KORVALA_BENCH_BARE_SINK
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +96,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+#ifdef KORVALA_BENCH_BARE_SINK
     // The bare way: one sink in the clips' own format on the default output, started on
     // the blue clip held in memory.
     QAudioFormat format;
@@ -105,6 +108,7 @@ int main(int argc, char **argv)
     QBuffer clip;
     clip.setData(pic.clipSamples(1));
     clip.open(QIODevice::ReadOnly);
+#endif
 
     MonitorRecording recording;
     QString error;
@@ -128,6 +132,7 @@ int main(int argc, char **argv)
         QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, blue); // waits 50 ms itself
         pumpEvents(soundMs - 150);
     };
+#ifdef KORVALA_BENCH_BARE_SINK
     // A fresh sink for every clip: stopping a sink and starting it again at once loses or
     // delays clips here (Qt 6.4, PulseAudio), which would not be a fair yardstick.
     auto bareStart = [&](Kind kind, int soundMs) {
@@ -139,23 +144,30 @@ int main(int argc, char **argv)
         trials.push_back({t0, Way::Bare, kind});
         pumpEvents(soundMs);
     };
+    auto bareStop = [&] { bareSink.reset(); };
+    constexpr int kWays = 2;
+#else
+    auto bareStart = [](Kind, int) {};
+    auto bareStop = [] {};
+    constexpr int kWays = 1;
+#endif
 
     // Idle spells: the board's output is suspended after 1 s of quiet past its clip's end, so
     // each of its presses here finds it resting.
     for (int i = 0; i < idlePairs; ++i) {
-        const bool boardFirst = i % 2 == 0;
-        for (int half = 0; half < 2; ++half) {
+        const bool boardFirst = i % 2 == 0 || kWays == 1;
+        for (int half = 0; half < kWays; ++half) {
             pumpEvents(1100);
             if ((half == 0) == boardFirst)
                 boardPress(Kind::Idle, 900);
             else
                 bareStart(Kind::Idle, 900);
         }
-        bareSink.reset();
+        bareStop();
     }
     for (int b = 0; b < quickBlocks; ++b) {
-        const bool boardFirst = b % 2 == 0;
-        for (int half = 0; half < 2; ++half) {
+        const bool boardFirst = b % 2 == 0 || kWays == 1;
+        for (int half = 0; half < kWays; ++half) {
             pumpEvents(1100);
             for (int k = 0; k < kPerBlock; ++k) {
                 const Kind kind = k == 0 ? Kind::Lead : Kind::Quick;
@@ -164,7 +176,7 @@ int main(int argc, char **argv)
                 else
                     bareStart(kind, 600);
             }
-            bareSink.reset();
+            bareStop();
         }
     }
     pumpEvents(300);
@@ -202,16 +214,16 @@ int main(int argc, char **argv)
     std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s%s\n",
                 qPrintable(QGuiApplication::platformName()), busy ? "; beside two busy loops on two processors" : "");
     const TonePlayer::Settings settings;
-    std::printf("  board: the window's tone player (output buffer %d ms, suspended after %d ms of "
-                "quiet); bare: a new QAudioSink on the default output for each clip, Qt's default "
-                "buffer\n",
-                settings.bufferMs, settings.suspendAfterMs);
+    std::printf("  board: the window's tone player (output buffer %d ms, suspended after %d ms of quiet)%s\n",
+                settings.bufferMs, settings.suspendAfterMs,
+                kWays > 1 ? "; bare: a new QAudioSink on the default output for each clip, Qt's default buffer" : "");
     const char *kinds[2] = {"after an idle spell", "600 ms apart"};
     for (int k = 0; k < 2; ++k) {
         const std::vector<double> &board = ms[0][k];
         const std::vector<double> &bare = ms[1][k];
         report((std::string("board press, ") + kinds[k]).c_str(), board);
-        report((std::string("bare sink start, ") + kinds[k]).c_str(), bare);
+        if (kWays > 1)
+            report((std::string("bare sink start, ") + kinds[k]).c_str(), bare);
         if (!board.empty() && !bare.empty()) {
             const double ratio = quantile(board, 0.5) / quantile(bare, 0.5);
             std::printf("  board/bare, %s: median ratio %.2f (p95 ratio %.2f), target <= 1.20: %s\n", kinds[k],

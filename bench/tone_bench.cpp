@@ -44,6 +44,8 @@ constexpr const char *kKindNames[kKinds] = {"cutting off a sounding clip (250 ms
                                             "after the clip ended (600 ms apart)",
                                             "output suspended (2500 ms apart)"};
 constexpr int kGapMs[kKinds] = {250, 600, 2500};
+// How long the idle processor time is measured.
+constexpr int kIdleMs = 5000;
 
 void report(const char *what, const std::vector<double> &v, const char *unit)
 {
@@ -126,7 +128,10 @@ int main(int argc, char **argv)
         100.0 * (cpuSeconds() - soundCpu0) / (static_cast<double>(steadyNs() - sound0) / 1e9);
     pumpEvents(400 + 2000);
     const bool idleSuspended = player.isSuspended();
-    const double idleCpu = cpuPercentOver(5000);
+    // For a watcher outside the process (bench/wine-tones.sh reads the Wine server's share).
+    std::printf("idle: quiet since 2 s after the last tone, for the next %d ms\n", kIdleMs);
+    std::fflush(stdout);
+    const double idleCpu = cpuPercentOver(kIdleMs);
 
     // Where each clip starts: the recording most like its tone's first 30 ms, searched
     // from just before the request to well past any expected delay.

@@ -1,16 +1,24 @@
 #pragma once
 // Records what the "korvala" null sink of the private PulseAudio server plays, through its
 // monitor, for the tone tests and the tone benchmark (run them under
-// scripts/with-services.sh, which starts that server).
+// scripts/with-services.sh, which starts that server). The Windows build's tests run under
+// Wine, whose sound driver plays into the same server, and record it with the same programs.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -52,11 +60,62 @@ inline void pumpEvents(int ms)
     loop.exec();
 }
 
+#ifdef Q_OS_WIN
+// Under Wine a Windows program can start this machine's own programs, but it neither reads
+// what they print nor learns how they end: Wine starts them detached from it. So they run
+// under the machine's shell, which writes their output and their end into a folder of
+// XDG_RUNTIME_DIR, seen by both sides.
+class HostShell
+{
+public:
+    HostShell()
+        : dir_(QStringLiteral("Z:") + qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/korvala-test-XXXXXX"))
+    {
+    }
+    bool isValid() const { return dir_.isValid(); }
+    // A file of the folder, as this program names it and as the shell does.
+    QString path(const char *name) const { return dir_.filePath(QLatin1String(name)); }
+    QString hostPath(const char *name) const { return path(name).mid(2); }
+    bool start(const QString &script) const
+    {
+        return QProcess::startDetached(QStringLiteral("Z:/bin/sh"), {QStringLiteral("-c"), script});
+    }
+    bool waitFor(const char *name, int ms) const
+    {
+        const QDeadlineTimer deadline(ms);
+        while (!QFile::exists(path(name)))
+            if (deadline.hasExpired())
+                return false;
+            else
+                QThread::msleep(5);
+        return true;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+#endif
+
 // Empty when the private server answers and has the null sink, otherwise why not.
 inline QString soundServerProblem()
 {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return QStringLiteral("XDG_RUNTIME_DIR is not set: run under scripts/with-services.sh");
+#ifdef Q_OS_WIN
+    HostShell shell;
+    const bool answered = shell.isValid()
+        && shell.start(QStringLiteral("pactl list short sinks >'%1' 2>&1; echo $? >'%2.new'; mv '%2.new' '%2'")
+                           .arg(shell.hostPath("sinks"), shell.hostPath("status")))
+        && shell.waitFor("status", 3000);
+    QFile status(shell.path("status"));
+    QFile sinks(shell.path("sinks"));
+    if (!answered || !status.open(QIODevice::ReadOnly) || status.readAll().trimmed() != "0"
+        || !sinks.open(QIODevice::ReadOnly))
+        return QStringLiteral("no PulseAudio server answers (pactl failed): run under "
+                              "scripts/with-services.sh");
+    if (!sinks.readAll().contains("korvala"))
+        return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
+#else
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
                                           QStringLiteral("sinks")});
@@ -69,6 +128,7 @@ inline QString soundServerProblem()
     }
     if (!pactl.readAllStandardOutput().contains("korvala"))
         return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
+#endif
     return {};
 }
 
@@ -81,22 +141,51 @@ public:
 
     MonitorRecording()
     {
+#ifdef Q_OS_WIN
+        // What parec has written is read as it comes.
+        poll_.setTimerType(Qt::PreciseTimer);
+        poll_.setInterval(1);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { collect(); });
+#else
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { collect(); });
+#endif
     }
     ~MonitorRecording() { stop(); }
 
     // Starts recording and waits for the monitor's first data, which comes late.
     bool start(QString *error)
     {
-        parec_.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), QStringLiteral("korvala.monitor"),
-                       QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=44100"),
-                       QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
-                       QStringLiteral("--raw")});
+        const QStringList arguments{QStringLiteral("-d"), QStringLiteral("korvala.monitor"),
+                                    QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=44100"),
+                                    QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
+                                    QStringLiteral("--raw")};
+#ifdef Q_OS_WIN
+        // parec writes into a file until the stop file appears; it ends by itself should this
+        // program end first.
+        const QString script = QStringLiteral(
+            "timeout 900 parec %1 >'%2' & p=$!; "
+            "while [ ! -e '%3' ] && kill -0 $p 2>/dev/null; do sleep 0.05; done; "
+            "kill $p 2>/dev/null; wait $p; touch '%4'")
+                                   .arg(arguments.join(QLatin1Char(' ')), shell_.hostPath("recording"),
+                                        shell_.hostPath("stop"), shell_.hostPath("stopped"));
+        if (!shell_.isValid() || !shell_.start(script) || !shell_.waitFor("recording", 3000)) {
+            *error = QStringLiteral("parec does not start");
+            return false;
+        }
+        file_.setFileName(shell_.path("recording"));
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            *error = QStringLiteral("parec's recording cannot be read");
+            return false;
+        }
+        running_ = true;
+        poll_.start();
+#else
+        parec_.start(QStringLiteral("parec"), arguments);
         if (!parec_.waitForStarted(3000)) {
             *error = QStringLiteral("parec does not start");
             return false;
         }
+#endif
         const QDeadlineTimer deadline(5000);
         while (samples_.empty() && !deadline.hasExpired())
             pumpEvents(5);
@@ -109,6 +198,16 @@ public:
 
     void stop()
     {
+#ifdef Q_OS_WIN
+        if (!running_)
+            return;
+        running_ = false;
+        collect();
+        poll_.stop();
+        QFile(shell_.path("stop")).open(QIODevice::WriteOnly);
+        shell_.waitFor("stopped", 3000);
+        file_.close();
+#else
         if (parec_.state() == QProcess::NotRunning)
             return;
         collect();
@@ -117,6 +216,7 @@ public:
             parec_.kill();
             parec_.waitForFinished(2000);
         }
+#endif
     }
 
     const std::vector<qint16> &samples() const { return samples_; }
@@ -148,7 +248,11 @@ private:
     void collect()
     {
         const qint64 now = steadyNs();
+#ifdef Q_OS_WIN
+        pending_ += file_.readAll();
+#else
         pending_ += parec_.readAllStandardOutput();
+#endif
         const qsizetype whole = pending_.size() / 2 * 2;
         for (qsizetype i = 0; i < whole; i += 2) {
             const auto lo = static_cast<std::uint8_t>(pending_[i]);
@@ -166,7 +270,14 @@ private:
         std::size_t end;  // samples recorded up to and including it
     };
 
+#ifdef Q_OS_WIN
+    HostShell shell_;
+    QFile file_;
+    QTimer poll_;
+    bool running_ = false;
+#else
     QProcess parec_;
+#endif
     QByteArray pending_;
     std::vector<qint16> samples_;
     std::vector<Piece> pieces_;
@@ -176,6 +287,37 @@ private:
 // on them, until it goes.
 class TwoBusyCores
 {
+#ifdef Q_OS_WIN
+public:
+    TwoBusyCores()
+    {
+        DWORD_PTR mine = 0;
+        DWORD_PTR system = 0;
+        GetProcessAffinityMask(GetCurrentProcess(), &mine, &system);
+        DWORD_PTR two = 0;
+        QStringList cpus;
+        for (int cpu = 0; cpu < 64 && cpus.size() < 2; ++cpu)
+            if (mine & (DWORD_PTR{1} << cpu)) {
+                two |= DWORD_PTR{1} << cpu;
+                cpus << QString::number(cpu);
+            }
+        SetProcessAffinityMask(GetCurrentProcess(), two);
+        // Wine numbers the processors as the machine does.
+        const QString loop = QStringLiteral("taskset -c %1 timeout 900 sh -c 'while :; do :; done' & ")
+                                 .arg(cpus.join(QLatin1Char(',')));
+        shell_.start(loop + QStringLiteral("a=$!; ") + loop + QStringLiteral("b=$!; ")
+                     + QStringLiteral("while [ ! -e '%1' ]; do sleep 0.1; done; kill $a $b; wait; touch '%2'")
+                           .arg(shell_.hostPath("stop"), shell_.hostPath("stopped")));
+    }
+    ~TwoBusyCores()
+    {
+        QFile(shell_.path("stop")).open(QIODevice::WriteOnly);
+        shell_.waitFor("stopped", 3000);
+    }
+
+private:
+    HostShell shell_;
+#else
 public:
     TwoBusyCores()
     {
@@ -205,6 +347,7 @@ public:
 
 private:
     QProcess loops_[2];
+#endif
 };
 
 } // namespace korvala::test

@@ -1,22 +1,26 @@
 // The tone player against a real sound server (the private PulseAudio null sink started by
-// scripts/with-services.sh, recorded through its monitor) and without any server at all.
+// scripts/with-services.sh, recorded through its monitor) and without any server at all. The
+// Windows build runs the same tests under Wine, whose sound driver plays into that server;
+// those about the PulseAudio client itself are Linux's alone.
 #include "audio/TonePlayer.h"
 #include "tests/audio/ToneMonitor.h"
 #include "tests/audio/ToneTestClips.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <QLocalServer>
+
 #include <dlfcn.h>
 #include <linux/capability.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -377,6 +381,7 @@ TEST(TonePlayer, NotOpenedPlaysNothingAndQuitsAtOnce)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
+#ifndef Q_OS_WIN
 // The player closes its connection to the sound server itself, when it goes, so that
 // nothing of the sound system is left to be torn down at exit. This program stands in for
 // the call that closes it, to count the calls and see whether one comes once the child's
@@ -402,6 +407,7 @@ extern "C" void pa_context_disconnect(pa_context *context)
 }
 
 namespace {
+#endif
 
 // The tests below need a process of their own, whose end they watch, or whose sound server
 // is missing or frozen: the sound system binds to its server once per process. They run
@@ -436,7 +442,9 @@ void runInChild(const char *name, const QString &pulseServer, int withinMs = 500
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
     EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+#ifndef Q_OS_WIN
     EXPECT_FALSE(output.contains(QLatin1String(kTornDownAtExit))) << qPrintable(output);
+#endif
 }
 
 // Requests made in a burst: the 99th percentile and the slowest, in microseconds. A request
@@ -466,6 +474,20 @@ void expectRequestsReturnAtOnce(TonePlayer &player)
     EXPECT_LT(t.slowestUs, 50000.0);
 }
 
+TEST(TonePlayerWithServer, RequestsReturnAtOnceWhileTonesSound)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    TonePlayer player(padClips());
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    expectRequestsReturnAtOnce(player);
+}
+
+#ifndef Q_OS_WIN
+// The child's server is replaced through its environment. Under Wine the sound driver of a
+// Windows child does not see it: given a server that does not exist, the child's output
+// still opened on the private one.
 TEST(TonePlayerWithoutServer, RequestsDoNothingAndReturnAtOnce)
 {
     if (!inChild("missing")) {
@@ -540,6 +562,10 @@ void runAtOrdinaryPriority()
         syscall(SYS_capset, &header, caps);
     }
 }
+#else
+// Under Wine every thread runs at the user's ordinary priority already.
+void runAtOrdinaryPriority() {}
+#endif
 
 TEST(TonePlayerWithServer, TwentyTonesBesideTwoBusyLoopsSoundWhole)
 {
