@@ -308,6 +308,10 @@ TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
     EXPECT_GT(likeness(x, start, kToneLength, 800), 0.95) << "V does not sound whole";
 }
 
+// Under Wine the sound server's stream is named after the program's file whatever the session's
+// display name says, and the process's session asked for by another client reads no name: the
+// mixer's names are a test of the Linux output.
+#ifndef Q_OS_WIN
 // The desktop's mixer lists the tone stream by the properties the server holds for it.
 TEST(TonePlayerWithServer, TheStreamCarriesTheProgramsNameIconAndRoleForTheMixer)
 {
@@ -337,6 +341,7 @@ TEST(TonePlayerWithServer, TheStreamCarriesTheProgramsNameIconAndRoleForTheMixer
                                 QStringLiteral("media.role = \"event\""), QStringLiteral("media.name = \"Tones\"")})
         EXPECT_TRUE(ours.contains(line)) << line.toStdString() << " missing from:\n" << ours.toStdString();
 }
+#endif
 
 TEST(TonePlayerWithServer, QuitsAtOnceWhileAToneSounds)
 {
