@@ -10,7 +10,13 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
 KORVALA_WINDOWS_KIT=$(bash scripts/windows-kit.sh | tail -n1)
 export KORVALA_WINDOWS_KIT
-cmake --preset windows >/dev/null
+# A build made with another kit finds the toolkit again only when configured afresh.
+fresh=()
+if [[ -f build-windows/CMakeCache.txt ]] \
+   && [[ "$(sed -n 's/^KORVALA_WINDOWS_KIT:[A-Z]*=//p' build-windows/CMakeCache.txt)" != "$KORVALA_WINDOWS_KIT" ]]; then
+  fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows
 cmake --build --preset windows --target korvala_release
 cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
