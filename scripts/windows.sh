@@ -23,7 +23,10 @@ cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build --preset default
 bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
   status=0
-  ctest --preset windows --parallel "$(nproc)" || status=1
+  # As on Linux, the tone tests, which listen to the one sound server, run on their own and
+  # get a second attempt; everything else runs once.
+  ctest --preset windows --parallel "$(nproc)" --label-exclude sound-server || status=1
+  ctest --preset windows --label-regex sound-server --repeat until-pass:2 || status=1
   ctest --preset default --label-regex windows || status=1
   exit "$status"'
 echo "The installer and the zip:" >&2

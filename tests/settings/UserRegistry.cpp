@@ -18,6 +18,7 @@ void removeOrganisation()
 } // namespace
 
 void UserRegistryTest::SetUp() { removeOrganisation(); }
+void UserRegistryTest::TearDown() { removeOrganisation(); }
 
 QString UserRegistryTest::keyName() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\Zendrik\\velmora"); }
 

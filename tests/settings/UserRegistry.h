@@ -23,8 +23,10 @@ public:
     static void SetUpTestSuite() {}
 
 protected:
-    // Every test starts with no stored record: HKEY_CURRENT_USER\Software\Zendrik is gone.
+    // Every test starts with no stored record: HKEY_CURRENT_USER\Software\Zendrik is gone;
+    // and leaves none, nor a key that refuses the next program's writes.
     void SetUp() override;
+    void TearDown() override;
 
     // The record's key, as reg.exe names it.
     static QString keyName();
