@@ -41,7 +41,7 @@ for pid in $(pgrep -u "$(id -u)" '^wineserver'); do
 done
 # Processor time of a process so far, in nanoseconds: all its threads, from the scheduler.
 ns_of() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f", ns }'
 }
 wineserver_ns() {
   ns_of "$server_pid"
