@@ -134,7 +134,7 @@ bool WasapiToneOutput::open()
     if (!((isFloat && bits == 32) || (isPcm && (bits == 16 || bits == 24 || bits == 32))) || mix_->nChannels == 0
         || mix_->nSamplesPerSec == 0 || mix_->nBlockAlign != mix_->nChannels * bits / 8)
         return false;
-    converter_ = new ToneConverter(static_cast<int>(mix_->nSamplesPerSec), mix_->nChannels, isFloat, bits);
+    converter_ = std::make_unique<ToneConverter>(static_cast<int>(mix_->nSamplesPerSec), mix_->nChannels, isFloat, bits);
     return true;
 }
 
@@ -227,8 +227,7 @@ void WasapiToneOutput::close()
     release(device_);
     CoTaskMemFree(mix_);
     mix_ = nullptr;
-    delete converter_;
-    converter_ = nullptr;
+    converter_.reset();
 }
 
 } // namespace korvala

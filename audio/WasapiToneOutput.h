@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace korvala {
@@ -54,9 +55,9 @@ private:
     WAVEFORMATEX *mix_ = nullptr; // the engine's format
     IAudioClient *client_ = nullptr; // none after a quiet spell
     IAudioRenderClient *render_ = nullptr;
-    ToneConverter *converter_ = nullptr;
+    std::unique_ptr<ToneConverter> converter_;
     std::uint32_t bufferFrames_ = 0;
-    bool running_ = false;  // the client plays (silence, or what is written)
+    bool running_ = false;   // the client plays (silence, or what is written)
     bool sounding_ = false;  // a clip's frames are still to be written
     bool finishing_ = false; // its samples are all converted, its last frames still to come
     std::vector<char> samples_;

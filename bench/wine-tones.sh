@@ -39,14 +39,15 @@ server_pid=""
 for pid in $(pgrep -u "$(id -u)" '^wineserver'); do
   { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && server_pid=$pid
 done
-wineserver_ticks() {
-  ticks_of "$server_pid"
+# Processor time of a process so far, in nanoseconds: all its threads, from the scheduler.
+ns_of() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f", ns }'
 }
-ticks_of() {
-  awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
+wineserver_ns() {
+  ns_of "$server_pid"
 }
-percent() { # ticks seconds
-  awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.2f%% of one core", (s > 0 ? 100 * t / hz / s : 0) }'
+percent() { # nanoseconds seconds
+  awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.3f%% of one core", (s > 0 ? 100 * ns / 1e9 / s : 0) }'
 }
 # Passes a tone benchmark's output on; in its idle spell, also the processor time of the
 # benchmark's process and of the Wine server, read from outside over 4 of its 5 s.
@@ -57,9 +58,9 @@ watch_idle() { # process name
     if [[ "$line" == idle:* ]]; then
       pid=$(pgrep -u "$(id -u)" -n -f "$1")
       sleep 0.5
-      t0=$(wineserver_ticks); p0=$(ticks_of "$pid")
+      t0=$(wineserver_ns); p0=$(ns_of "$pid")
       sleep 4
-      t1=$(wineserver_ticks); p1=$(ticks_of "$pid")
+      t1=$(wineserver_ns); p1=$(ns_of "$pid")
       echo "  read from outside over 4 s of that idle spell: the process $(percent $((p1 - p0)) 4), the Wine server $(percent $((t1 - t0)) 4)"
     fi
   done
@@ -73,13 +74,13 @@ tone_figures() { # process name, command...
 run() {
   echo
   echo "\$ $*"
-  local start=$SECONDS ticks0 ticks1
-  ticks0=$(wineserver_ticks)
+  local start=$SECONDS ns0 ns1
+  ns0=$(wineserver_ns)
   "$@"
   local status=$?
-  ticks1=$(wineserver_ticks)
+  ns1=$(wineserver_ns)
   local wall=$((SECONDS - start))
-  echo "(status $status, $wall s; Wine server meanwhile $(percent $((ticks1 - ticks0)) "$wall"); $(show_load))"
+  echo "(status $status, $wall s; Wine server meanwhile $(percent $((ns1 - ns0)) "$wall"); $(show_load))"
   [[ $status -eq 0 ]] || failed=$((failed + 1))
 }
 

@@ -160,14 +160,14 @@ public:
                                     QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
                                     QStringLiteral("--raw")};
 #ifdef Q_OS_WIN
-        // parec writes into a file until the stop file appears; it ends by itself should this
-        // program end first.
+        // parec writes into a file until the stop file appears, or the folder goes with a
+        // program that ended first.
         const QString script = QStringLiteral(
             "timeout 900 parec %1 >'%2' & p=$!; "
-            "while [ ! -e '%3' ] && kill -0 $p 2>/dev/null; do sleep 0.05; done; "
+            "while [ -d '%5' ] && [ ! -e '%3' ] && kill -0 $p 2>/dev/null; do sleep 0.05; done; "
             "kill $p 2>/dev/null; wait $p; touch '%4'")
                                    .arg(arguments.join(QLatin1Char(' ')), shell_.hostPath("recording"),
-                                        shell_.hostPath("stop"), shell_.hostPath("stopped"));
+                                        shell_.hostPath("stop"), shell_.hostPath("stopped"), shell_.hostPath("."));
         if (!shell_.isValid() || !shell_.start(script) || !shell_.waitFor("recording", 3000)) {
             *error = QStringLiteral("parec does not start");
             return false;
@@ -302,12 +302,14 @@ public:
                 cpus << QString::number(cpu);
             }
         SetProcessAffinityMask(GetCurrentProcess(), two);
-        // Wine numbers the processors as the machine does.
+        // Wine numbers the processors as the machine does. The loops end with the stop file,
+        // or with the folder should this program end without it.
         const QString loop = QStringLiteral("taskset -c %1 timeout 900 sh -c 'while :; do :; done' & ")
                                  .arg(cpus.join(QLatin1Char(',')));
         shell_.start(loop + QStringLiteral("a=$!; ") + loop + QStringLiteral("b=$!; ")
-                     + QStringLiteral("while [ ! -e '%1' ]; do sleep 0.1; done; kill $a $b; wait; touch '%2'")
-                           .arg(shell_.hostPath("stop"), shell_.hostPath("stopped")));
+                     + QStringLiteral("while [ -d '%3' ] && [ ! -e '%1' ]; do sleep 0.1; done; "
+                                      "kill $a $b; wait; touch '%2'")
+                           .arg(shell_.hostPath("stop"), shell_.hostPath("stopped"), shell_.hostPath(".")));
     }
     ~TwoBusyCores()
     {
