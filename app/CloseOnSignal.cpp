@@ -66,7 +66,7 @@ void CloseOnSignal::signalled()
     window_.close();
 }
 
-#else // no such signals here: the window's own close is the only way out
+#else // no such signals here: the end of the session closes the windows through the toolkit
 
 CloseOnSignal::CloseOnSignal(QWidget &window) : window_(window) {}
 CloseOnSignal::~CloseOnSignal() = default;

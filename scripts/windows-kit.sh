@@ -87,11 +87,9 @@ for f in /etc/apt/sources.list.d/*.sources; do
        /(^|\n)Types:[^\n]*deb/ && !/(^|\n)Enabled: *[Nn]o/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
     "$f" >"$work/apt/sources/$(basename "$f")"
 done
+: >"$work/apt/sources.list"
 if [[ -f /etc/apt/sources.list ]]; then
-  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources/machine.list"
-  mv "$work/apt/sources/machine.list" "$work/apt/sources.list"
-else
-  : >"$work/apt/sources.list"
+  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources.list"
 fi
 apt_options=(
   -o "Dir::Etc::SourceList=$work/apt/sources.list"
