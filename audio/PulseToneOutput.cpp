@@ -1,5 +1,7 @@
 #include "audio/PulseToneOutput.h"
 
+#include "audio/ToneConverter.h"
+
 #include <pulse/context.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
@@ -11,12 +13,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <numeric>
 
 namespace korvala {
 
 namespace {
-
-constexpr pa_sample_spec kClipFormat{PA_SAMPLE_U8, ToneOutputApi::kSampleRate, 1};
 
 // What the desktop's mixer shows of us: the program's name and icon (named by the app id, as
 // the desktop entry's icon is), and the role of a game's event sounds, so that a player finds
@@ -39,10 +41,27 @@ pa_proplist *mixerProperties(bool stream)
     return p;
 }
 
-// Silence put before a clip that starts after quiet: the server may lose the first moments of
-// a stream that starts again after running dry (its resampler starts afresh), and so loses
-// these instead of the clip's first samples.
-constexpr qsizetype kLead = ToneOutputApi::kSampleRate * 10 / 1000;
+// Silence put before a clip on a stream that has run dry (just opened, resumed after a pause,
+// or past the end of the clip before): the server may lose the first moments of such a stream,
+// and loses these instead of the clip's first samples.
+constexpr int kLeadAfterQuietMs = 3;
+// On PipeWire's PulseAudio server also before a clip written into the silent half of the clip
+// before it: there the point the server reads next may lie up to half a millisecond behind what
+// it has already handed on. PulseAudio places such a clip exactly, and plays it at once.
+constexpr int kPipeWireLeadMs = 1;
+
+// How long a clip's tone lasts: its first 4165 samples; the rest of a clip is silence.
+constexpr pa_usec_t kToneUs = pa_usec_t{4165} * 1'000'000 / ToneOutputApi::kSampleRate;
+
+// The sink's rate, unless converting the clips to it would take an unreasonable filter (a rate
+// no sound card runs at): then a common one, which the server resamples.
+std::uint32_t streamRate(std::uint32_t sinkRate)
+{
+    constexpr std::uint32_t kCommon = 48000;
+    if (sinkRate < 8000 || sinkRate > 192000)
+        return kCommon;
+    return sinkRate / std::gcd(sinkRate, std::uint32_t{ToneOutputApi::kSampleRate}) <= 4096 ? sinkRate : kCommon;
+}
 
 // Pauses or resumes the stream; the loop goes on, and `done` runs when the server has done it.
 void cork(pa_stream *stream, bool paused, pa_stream_success_cb_t done = nullptr, void *self = nullptr)
@@ -51,22 +70,19 @@ void cork(pa_stream *stream, bool paused, pa_stream_success_cb_t done = nullptr,
         pa_operation_unref(operation);
 }
 
-std::uint32_t bytesFor(int ms)
+std::uint32_t bytesFor(int ms, const pa_sample_spec &spec)
 {
-    return static_cast<std::uint32_t>(qint64{ToneOutputApi::kSampleRate} * ms / 1000);
+    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(ms) * 1000, &spec));
 }
 
 } // namespace
 
 PulseToneOutput::PulseToneOutput(std::array<QByteArray, 4> clips, Settings settings)
     : settings_(settings),
-      tones_(clips),
+      clips_(clips),
+      tones_(std::move(clips)),
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
-    qsizetype longest = 0;
-    for (const QByteArray &clip : clips)
-        longest = std::max(longest, clip.size());
-    clip_ = QByteArray(kLead + longest, static_cast<char>(128));
 }
 
 PulseToneOutput::~PulseToneOutput()
@@ -159,7 +175,11 @@ void PulseToneOutput::onContextState(pa_context *context, void *self)
     auto *output = static_cast<PulseToneOutput *>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        output->openStream();
+        // Which server this is, then the rate of the sink the stream plays on.
+        if (pa_operation *operation = pa_context_get_server_info(context, &PulseToneOutput::onServerInfo, self))
+            pa_operation_unref(operation);
+        else
+            output->openStream(streamRate(0));
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -171,10 +191,39 @@ void PulseToneOutput::onContextState(pa_context *context, void *self)
     }
 }
 
-void PulseToneOutput::openStream()
+void PulseToneOutput::onServerInfo(pa_context *context, const pa_server_info *info, void *self)
 {
+    auto *output = static_cast<PulseToneOutput *>(self);
+    output->pipeWire_ = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+    if (pa_operation *operation =
+            pa_context_get_sink_info_by_name(context, "@DEFAULT_SINK@", &PulseToneOutput::onSinkInfo, self))
+        pa_operation_unref(operation);
+    else
+        output->openStream(streamRate(0));
+}
+
+void PulseToneOutput::onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *self)
+{
+    auto *output = static_cast<PulseToneOutput *>(self);
+    if (info && output->sinkRate_ == 0)
+        output->sinkRate_ = info->sample_spec.rate;
+    // The list ends (or failed: no default sink yet): the stream opens once, either way.
+    if (eol != 0 && !output->stream_)
+        output->openStream(streamRate(output->sinkRate_));
+}
+
+void PulseToneOutput::openStream(std::uint32_t rate)
+{
+    spec_ = pa_sample_spec{PA_SAMPLE_S16LE, rate, 1};
+    // The clips in the stream's own samples, once: played from memory at each request.
+    ToneConverter converter(static_cast<int>(rate), 1, false, 16);
+    leadBytes_ = bytesFor(kLeadAfterQuietMs, spec_);
+    intoSilenceBytes_ = pipeWire_ ? bytesFor(kPipeWireLeadMs, spec_) : 0;
+    for (std::size_t c = 0; c < clips_.size(); ++c)
+        frames_[c] = QByteArray(static_cast<qsizetype>(leadBytes_), '\0') + converter.convert(clips_[c]);
+
     pa_proplist *properties = mixerProperties(true);
-    stream_ = pa_stream_new_with_proplist(context_, "Tones", &kClipFormat, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context_, "Tones", &spec_, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream_) {
         status_ = Status::Unavailable;
@@ -186,7 +235,7 @@ void PulseToneOutput::openStream()
     // whole, beyond this.
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = bytesFor(settings_.bufferMs);
+    buffer.tlength = bytesFor(settings_.bufferMs, spec_);
     buffer.prebuf = 0;
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -227,14 +276,17 @@ void PulseToneOutput::play()
     // The whole clip, from its first sample, at the server's read point: over the rest of
     // the clip sounding, or into the silence the server plays when it has nothing. The
     // clips are of one length, so nothing of the clip before is left behind the new one.
-    const qint64 count = tones_.read(clip_.data() + kLead, clip_.size() - kLead);
-    if (count <= 0)
+    const int colour = tones_.takeRequest();
+    if (colour == 0)
         return;
+    const QByteArray &frames = frames_[static_cast<std::size_t>(colour - 1)];
     const pa_usec_t now = pa_rtclock_now();
-    const qsizetype lead = now >= soundingUntil_ ? kLead : 0;
-    soundingUntil_ = now + static_cast<pa_usec_t>(count * 1'000'000 / kSampleRate);
-    pa_stream_write(stream_, clip_.constData() + kLead - lead, static_cast<size_t>(count + lead), nullptr, 0,
-                    PA_SEEK_RELATIVE_ON_READ);
+    const std::size_t lead = now >= soundingUntil_ ? leadBytes_ : now >= toneUntil_ ? intoSilenceBytes_ : 0;
+    const std::size_t skip = leadBytes_ - lead;
+    const std::size_t count = static_cast<std::size_t>(frames.size()) - skip;
+    soundingUntil_ = now + pa_bytes_to_usec(count, &spec_);
+    toneUntil_ = now + pa_bytes_to_usec(lead, &spec_) + kToneUs;
+    pa_stream_write(stream_, frames.constData() + skip, count, nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
     // Quiet from the clip's end on.
     pauseAfterQuietFrom(soundingUntil_ - now);
 }

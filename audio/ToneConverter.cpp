@@ -56,6 +56,19 @@ void ToneConverter::reset()
     nextFrame_ = 0;
 }
 
+QByteArray ToneConverter::convert(const QByteArray &clip)
+{
+    reset();
+    push(clip.constData(), clip.size());
+    finish();
+    QByteArray frames(static_cast<qsizetype>((clip.size() * qint64{rate_} + kClipRate - 1) / kClipRate) * frameBytes_,
+                      Qt::Uninitialized);
+    const qsizetype made = pull(reinterpret_cast<unsigned char *>(frames.data()), frames.size() / frameBytes_);
+    frames.resize(made * frameBytes_);
+    reset();
+    return frames;
+}
+
 double ToneConverter::frameValue(std::int64_t frame) const
 {
     const std::int64_t position = frame * step_;

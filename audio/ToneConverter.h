@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     void finish();
     // Forgets everything pushed: the next sample is again the first.
     void reset();
+    // A whole clip on its own, from its first sample to its last frame, for an output that
+    // hands each clip over whole (the Linux server's); forgets what was pushed before.
+    QByteArray convert(const QByteArray &clip);
     int frameBytes() const { return frameBytes_; }
     int rate() const { return rate_; }
 

@@ -24,6 +24,10 @@ public:
     // Any thread. True while a request waits for the next read.
     bool hasRequest() const { return requested_.load() != 0; }
 
+    // Audio thread. The colour requested since the last call, or 0, for an output that hands
+    // each clip over whole in samples of its own instead of reading them here.
+    int takeRequest() { return requested_.exchange(0); }
+
     // Audio thread. Up to maxSize bytes of the sounding clip, the requested one from its
     // first sample; 0 once the clip has ended and nothing waits.
     qint64 read(char *data, qint64 maxSize);

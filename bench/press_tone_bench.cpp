@@ -52,7 +52,10 @@ struct Trial {
 };
 
 // A tone lasts 377.8 ms; at the monitor's rate that many samples hold the previous tone.
-constexpr std::size_t kToneAtMonitor = MonitorRecording::kRate * 3778 / 10000;
+std::size_t toneAtMonitor()
+{
+    return static_cast<std::size_t>(MonitorRecording::rate()) * 3778 / 10000;
+}
 
 void report(const char *what, const std::vector<double> &ms)
 {
@@ -208,7 +211,7 @@ int main(int argc, char **argv)
                         static_cast<int>(t.kind), static_cast<double>(recording.arrivalNs(onset) - t.atNs) / 1e6);
         ms[static_cast<int>(t.way)][static_cast<int>(t.kind)].push_back(
             static_cast<double>(recording.arrivalNs(onset) - t.atNs) / 1e6);
-        from = onset + kToneAtMonitor;
+        from = onset + toneAtMonitor();
     }
 
     std::printf("tone latency, press (or sink start) to the first sample at the monitor; platform %s%s\n",

@@ -141,10 +141,10 @@ int main(int argc, char **argv)
     for (const Request &r : requests) {
         while (from < x.size() && recording.arrivalNs(from) < r.atNs)
             ++from;
-        const std::size_t begin = from - std::min<std::size_t>(from, MonitorRecording::kRate / 500);
-        const std::size_t end = std::min(x.size(), from + MonitorRecording::kRate / 5);
+        const std::size_t begin = from - std::min<std::size_t>(from, MonitorRecording::rate() / 500);
+        const std::size_t end = std::min(x.size(), from + MonitorRecording::rate() / 5);
         const std::size_t start =
-            bestToneStart(x, begin, end, kFundamental[r.colour - 1], MonitorRecording::kRate);
+            bestToneStart(x, begin, end, kFundamental[r.colour - 1], MonitorRecording::rate());
         latencyMs[r.kind].push_back(static_cast<double>(recording.arrivalNs(start) - r.atNs) / 1e6);
     }
 
@@ -202,7 +202,7 @@ int main(int argc, char **argv)
     }
     const std::array<QByteArray, 4> clips = padClips();
     const std::vector<qint16> &y = busyRecording.samples();
-    constexpr int kRate = MonitorRecording::kRate;
+    const int kRate = MonitorRecording::rate();
     int broken = 0;
     int unheard = 0;
     from = 0;

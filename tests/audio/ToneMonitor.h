@@ -96,6 +96,35 @@ private:
 };
 #endif
 
+// The rate of the "korvala" sink in the server's short list of sinks (a line such as
+// "0\tkorvala\tmodule-null-sink.c\ts16le 2ch 44100Hz\tIDLE"), 0 when it is not there.
+inline int korvalaSinkRate(const QByteArray &sinks)
+{
+    for (const QByteArray &line : sinks.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 4 || fields[1] != "korvala")
+            continue;
+        for (const QByteArray &word : fields[3].split(' '))
+            if (word.endsWith("Hz"))
+                return word.chopped(2).toInt();
+    }
+    return 0;
+}
+
+// The null sink's rate, as last read by soundServerProblem().
+inline int &knownSinkRate()
+{
+    static int rate = 0;
+    return rate;
+}
+
+// Which server the tests hear (scripts/with-services.sh says), for their messages.
+inline QString soundServerName()
+{
+    const QString name = qEnvironmentVariable("KORVALA_SOUND_SERVER");
+    return name.isEmpty() ? QStringLiteral("the sound server") : name;
+}
+
 // Empty when the private server answers and has the null sink, otherwise why not.
 inline QString soundServerProblem()
 {
@@ -113,7 +142,8 @@ inline QString soundServerProblem()
         || !sinks.open(QIODevice::ReadOnly))
         return QStringLiteral("no PulseAudio server answers (pactl failed): run under "
                               "scripts/with-services.sh");
-    if (!sinks.readAll().contains("korvala"))
+    knownSinkRate() = korvalaSinkRate(sinks.readAll());
+    if (knownSinkRate() <= 0)
         return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
 #else
     QProcess pactl;
@@ -126,18 +156,27 @@ inline QString soundServerProblem()
         return QStringLiteral("no PulseAudio server answers (pactl failed): run under "
                               "scripts/with-services.sh");
     }
-    if (!pactl.readAllStandardOutput().contains("korvala"))
+    knownSinkRate() = korvalaSinkRate(pactl.readAllStandardOutput());
+    if (knownSinkRate() <= 0)
         return QStringLiteral("the PulseAudio server has no \"korvala\" null sink");
 #endif
     return {};
 }
 
-// parec on the sink's monitor, 44100 Hz signed 16-bit mono, with the time each piece of
-// the recording reached us.
+// parec on the sink's monitor, signed 16-bit at the sink's own rate (44.1 kHz on the suite's
+// PulseAudio, 48 kHz on its PipeWire) and in its two channels, so that what each speaker
+// gets is recorded as the sink mixed it (mixed down to one channel, PipeWire would add the
+// two), with the time each piece of the recording reached us.
 class MonitorRecording
 {
 public:
-    static constexpr int kRate = 44100;
+    // The recording's rate: the sink's.
+    static int rate()
+    {
+        if (knownSinkRate() <= 0)
+            soundServerProblem();
+        return knownSinkRate() > 0 ? knownSinkRate() : 44100;
+    }
 
     MonitorRecording()
     {
@@ -156,8 +195,8 @@ public:
     bool start(QString *error)
     {
         const QStringList arguments{QStringLiteral("-d"), QStringLiteral("korvala.monitor"),
-                                    QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=44100"),
-                                    QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
+                                    QStringLiteral("--latency-msec=5"), QStringLiteral("--rate=%1").arg(rate()),
+                                    QStringLiteral("--channels=2"), QStringLiteral("--format=s16le"),
                                     QStringLiteral("--raw")};
 #ifdef Q_OS_WIN
         // parec writes into a file until the stop file appears, or the folder goes with a
@@ -253,12 +292,15 @@ private:
 #else
         pending_ += parec_.readAllStandardOutput();
 #endif
-        const qsizetype whole = pending_.size() / 2 * 2;
-        for (qsizetype i = 0; i < whole; i += 2) {
-            const auto lo = static_cast<std::uint8_t>(pending_[i]);
-            const auto hi = static_cast<std::uint8_t>(pending_[i + 1]);
-            samples_.push_back(static_cast<qint16>(static_cast<std::uint16_t>(lo | (hi << 8))));
-        }
+        // Both channels of a frame hold the same tone: their mean is each one's value.
+        const qsizetype whole = pending_.size() / 4 * 4;
+        const auto sample = [this](qsizetype at) {
+            const auto lo = static_cast<std::uint8_t>(pending_[at]);
+            const auto hi = static_cast<std::uint8_t>(pending_[at + 1]);
+            return int{static_cast<qint16>(static_cast<std::uint16_t>(lo | (hi << 8)))};
+        };
+        for (qsizetype i = 0; i < whole; i += 4)
+            samples_.push_back(static_cast<qint16>((sample(i) + sample(i + 2)) / 2));
         pending_.remove(0, whole);
         if (whole > 0)
             pieces_.push_back({now, samples_.size()});

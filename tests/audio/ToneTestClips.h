@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace korvala::test {
@@ -132,6 +133,91 @@ public:
 private:
     QByteArray samples_;
 };
+
+// What an output plays that converts each clip on its own to the sink's rate and hands it
+// over whole (the Linux output): the clip's frames from its first, the next clip's first frame
+// right after the last frame of it that sounded. The frames are the clip's band-limited
+// interpolation, as ExpectedPlay gives it for a clip alone.
+class ExpectedFrames
+{
+public:
+    explicit ExpectedFrames(int rate)
+        : rate_(rate)
+    {
+    }
+    // All of the clip's frames, or its first `frames`.
+    void append(const QByteArray &clip, int frames = -1)
+    {
+        const std::vector<double> &all = clipFrames(clip);
+        const std::size_t n = frames < 0 ? all.size() : std::min(all.size(), static_cast<std::size_t>(frames));
+        values_.insert(values_.end(), all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    std::size_t size() const { return values_.size(); }
+    double operator[](std::size_t k) const { return values_[k]; }
+
+    // A clip's frames at this rate, worked out once.
+    const std::vector<double> &clipFrames(const QByteArray &clip)
+    {
+        for (const auto &[samples, frames] : made_)
+            if (samples == clip)
+                return frames;
+        ExpectedPlay one;
+        one.append(clip, static_cast<int>(clip.size()));
+        std::vector<double> frames(static_cast<std::size_t>((clip.size() * qint64{rate_} + kClipRate - 1) / kClipRate));
+        for (std::size_t k = 0; k < frames.size(); ++k)
+            frames[k] = one.at(static_cast<double>(k), 0, rate_);
+        made_.push_back({clip, std::move(frames)});
+        return made_.back().second;
+    }
+
+private:
+    int rate_;
+    std::vector<double> values_;
+    std::vector<std::pair<QByteArray, std::vector<double>>> made_;
+};
+
+// The recording's frame at which the expected frames, placed there, fit the start of
+// [from, to) best: least squares over their first 20 ms.
+inline std::size_t bestFramesStart(const std::vector<qint16> &x, const ExpectedFrames &play, std::size_t from,
+                                   std::size_t to, int rate)
+{
+    const std::size_t span = std::min(play.size(), static_cast<std::size_t>(rate / 50));
+    std::size_t best = from;
+    double bestMisfit = -1;
+    for (std::size_t at = from; at < to && at + span <= x.size(); ++at) {
+        double sum = 0;
+        for (std::size_t k = 0; k < span; ++k) {
+            const double r = x[at + k] - play[k];
+            sum += r * r;
+        }
+        if (bestMisfit < 0 || sum < bestMisfit) {
+            bestMisfit = sum;
+            best = at;
+        }
+    }
+    return best;
+}
+
+// The largest difference, in 16-bit steps, between the recording from frame `at` on and the
+// expected frames, and where it lies; the recording must hold all of them.
+struct FramesMatch
+{
+    double worstSteps = 1e9;
+    std::size_t worstAt = 0; // frames from `at`
+};
+
+inline FramesMatch matchFramesAt(const std::vector<qint16> &x, const ExpectedFrames &play, std::size_t at)
+{
+    if (at + play.size() > x.size())
+        return {1e9, x.size() - std::min(x.size(), at)};
+    FramesMatch m{0, 0};
+    for (std::size_t k = 0; k < play.size(); ++k)
+        if (const double d = std::abs(x[at + k] - play[k]); d > m.worstSteps) {
+            m.worstSteps = d;
+            m.worstAt = k;
+        }
+    return m;
+}
 
 // How closely a played clip must follow its samples: the worst millisecond's residual, as a
 // share of a steady tone's level. The sink's resampling leaves about 0.02 in a steady tone

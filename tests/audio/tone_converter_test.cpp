@@ -121,3 +121,33 @@ TEST(ToneConverter, AfterResetTheNextClipStartsAfreshFromItsFirstSample)
 }
 
 } // namespace
+
+// A clip converted whole for the Linux output, at the rates sinks run at: each of its frames,
+// its silent half exactly zero (the silence the server pads the stream with), and nothing of
+// a clip converted before it.
+TEST(ToneConverter, AWholeClipIsItsBandLimitedFramesWithExactSilence)
+{
+    const std::array<QByteArray, 4> clips = padClips();
+    for (const int rate : {44100, 48000}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        ToneConverter converter(rate, 1, false, 16);
+        converter.convert(clips[1]);
+        const QByteArray frames = converter.convert(clips[0]);
+        ExpectedFrames expected(rate);
+        expected.append(clips[0]);
+        ASSERT_EQ(static_cast<std::size_t>(frames.size() / 2), expected.size());
+        const auto value = [&](std::size_t k) {
+            std::int16_t v;
+            std::memcpy(&v, frames.constData() + 2 * k, sizeof v);
+            return v;
+        };
+        double worst = 0;
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            worst = std::max(worst, std::abs(value(k) - expected[k]));
+        EXPECT_LE(worst, 1.5) << "steps off the clip's band-limited value";
+        // From 3 ms after the tone on, past the filter's reach, the clip's silence.
+        const std::size_t toneEnd = std::size_t{kToneSamples} * static_cast<std::size_t>(rate) / kClipRate;
+        for (std::size_t k = toneEnd + static_cast<std::size_t>(rate) * 3 / 1000; k < expected.size(); ++k)
+            ASSERT_EQ(value(k), 0) << "frame " << k;
+    }
+}

@@ -36,14 +36,23 @@ using namespace korvala::test;
 
 namespace {
 
-constexpr int kRate = MonitorRecording::kRate;
 constexpr int kLoud = 1000;  // a sounding tone is about 20000 at full scale
 constexpr int kQuiet = 300;
-constexpr std::size_t kToneLength = std::size_t{kToneSamples} * kRate / kClipRate; // 378 ms
+// The recording's rate, the sink's own.
+int rate()
+{
+    return MonitorRecording::rate();
+}
+
+// A tone's 378 ms at that rate.
+std::size_t toneLength()
+{
+    return std::size_t{kToneSamples} * static_cast<std::size_t>(rate()) / kClipRate;
+}
 
 std::size_t samplesIn(double ms)
 {
-    return static_cast<std::size_t>(ms * kRate / 1000.0);
+    return static_cast<std::size_t>(ms * rate() / 1000.0);
 }
 
 bool waitUntilOpen(const TonePlayer &player, int ms = 5000)
@@ -56,17 +65,17 @@ bool waitUntilOpen(const TonePlayer &player, int ms = 5000)
 
 double power(const std::vector<qint16> &x, std::size_t begin, std::size_t end, double freq)
 {
-    return tonePower(x, begin, end, freq, kRate);
+    return tonePower(x, begin, end, freq, rate());
 }
 
 double likeness(const std::vector<qint16> &x, std::size_t at, std::size_t length, double f)
 {
-    return toneLikeness(x, at, length, f, kRate);
+    return toneLikeness(x, at, length, f, rate());
 }
 
 std::size_t bestStart(const std::vector<qint16> &x, std::size_t from, std::size_t to, double f)
 {
-    return bestToneStart(x, from, to, f, kRate);
+    return bestToneStart(x, from, to, f, rate());
 }
 
 int loudest(const std::vector<qint16> &x, std::size_t begin, std::size_t end)
@@ -104,11 +113,11 @@ TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
     // B from its first sample, then J from its first sample about 100 ms later.
     const std::size_t startB = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 550);
     const std::size_t startJ = bestStart(x, startB + samplesIn(40), startB + samplesIn(170), 670);
-    const double msB = static_cast<double>(startJ - startB) * 1000.0 / kRate;
+    const double msB = static_cast<double>(startJ - startB) * 1000.0 / rate();
     EXPECT_GT(msB, 60.0);
     EXPECT_LT(msB, 140.0);
     EXPECT_GT(likeness(x, startB, startJ - startB, 550), 0.95) << "B is not B from its start";
-    EXPECT_GT(likeness(x, startJ, kToneLength, 670), 0.95) << "J does not sound whole";
+    EXPECT_GT(likeness(x, startJ, toneLength(), 670), 0.95) << "J does not sound whole";
 
     // B's own partials: 2f strongest, then 3f, then f; nothing of J's yet.
     const std::size_t from = startB + samplesIn(3);
@@ -122,7 +131,7 @@ TEST(TonePlayerWithServer, NextToneCutsTheFirstOffAndSoundsWholeThenSilence)
 
     // Silence before B and after J's 378 ms.
     EXPECT_LT(loudest(x, 0, startB - std::min(startB, samplesIn(1))), kQuiet);
-    EXPECT_LT(loudest(x, startJ + kToneLength + samplesIn(2), x.size()), kQuiet);
+    EXPECT_LT(loudest(x, startJ + toneLength() + samplesIn(2), x.size()), kQuiet);
 }
 
 // Where the play's first sample lies, searched around the recording's first loud sound from
@@ -133,9 +142,10 @@ double playStart(const MonitorRecording &recording, const ExpectedPlay &play, st
     if (onset == MonitorRecording::npos)
         return -1;
     const std::size_t early = std::min(onset - from, samplesIn(10));
-    return bestPlayStart(recording.samples(), play, onset - early, onset + samplesIn(1), kRate);
+    return bestPlayStart(recording.samples(), play, onset - early, onset + samplesIn(1), rate());
 }
 
+#ifdef Q_OS_WIN
 // The number of samples of the clip sounding from t0 after which the next one, starting from
 // its first sample, fits the recording best, searched around `aboutMs`.
 int cutAfter(const std::vector<qint16> &x, const ExpectedPlay &before, const QByteArray &clip, int clipSamples,
@@ -150,7 +160,7 @@ int cutAfter(const std::vector<qint16> &x, const ExpectedPlay &before, const QBy
         play.append(clip, m);
         play.append(next, kClipSamples);
         const double switchMs = (play.size() - kClipSamples) * 1000.0 / kClipRate;
-        const double f = misfit(x, play, t0, kRate, switchMs - 5, switchMs + 10);
+        const double f = misfit(x, play, t0, rate(), switchMs - 5, switchMs + 10);
         if (bestMisfit < 0 || f < bestMisfit) {
             bestMisfit = f;
             best = m;
@@ -158,6 +168,7 @@ int cutAfter(const std::vector<qint16> &x, const ExpectedPlay &before, const QBy
     }
     return best;
 }
+#endif
 
 std::string describe(const PlayMatch &m)
 {
@@ -200,7 +211,7 @@ TEST_P(ToneAfterQuiet, MatchesItsClipSampleForSampleFromItsFirstSample)
     play.append(clips[3], kClipSamples);
     const double t0 = playStart(recording, play, atRequest - std::min(atRequest, samplesIn(50)));
     ASSERT_GE(t0, 0) << "nothing sounded";
-    const PlayMatch m = matchAt(recording.samples(), play, t0, kRate);
+    const PlayMatch m = matchAt(recording.samples(), play, t0, rate());
     EXPECT_LT(m.worstError, kMatched) << describe(m);
 }
 
@@ -210,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(TonePlayerWithServer, ToneAfterQuiet, ::testing::Values
                                                      : "After" + std::to_string(quiet.param) + "msOfQuiet";
                          });
 
+#ifdef Q_OS_WIN
 TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap)
 {
     if (const QString problem = soundServerProblem(); !problem.isEmpty())
@@ -233,6 +245,8 @@ TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap
     recording.stop();
     const std::vector<qint16> &x = recording.samples();
 
+    // The Windows output converts the clips as one stream: a clip runs into the next at one
+    // of its own samples, and the engine resamples nothing.
     ExpectedPlay first;
     first.append(clips[0], kClipSamples);
     const double t0 = playStart(recording, first);
@@ -244,11 +258,170 @@ TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap
     play.append(clips[1], cutJ);
     play.append(clips[1], kClipSamples);
     SCOPED_TRACE("B sounded " + std::to_string(cutB) + " samples, the first J " + std::to_string(cutJ));
-    const PlayMatch m = matchAt(x, play, t0, kRate);
+    const PlayMatch m = matchAt(x, play, t0, rate());
     EXPECT_LT(m.worstError, kMatched) << describe(m);
     // Each cut came about when asked (the presses were 150 and 200 ms apart).
     EXPECT_NEAR(cutB * 1000.0 / kClipRate, 150, 40);
     EXPECT_NEAR(cutJ * 1000.0 / kClipRate, 200, 40);
+}
+#else
+TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtAFrameWithNoGapSampleForSample)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    const std::array<QByteArray, 4> clips = padClips();
+    TonePlayer player(clips);
+    ASSERT_TRUE(waitUntilOpen(player));
+    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    pumpEvents(300);
+
+    // B cut by J, J cut by J again (the same clip restarts), then J whole.
+    player.play(1);
+    pumpEvents(150);
+    player.play(2);
+    pumpEvents(200);
+    player.play(2);
+    pumpEvents(900);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    // Each clip starts from its first frame, where its first 20 ms fit nowhere else.
+    ExpectedFrames b(rate());
+    b.append(clips[0]);
+    ExpectedFrames j(rate());
+    j.append(clips[1]);
+    const std::size_t onset = recording.onsetFrom(0, kLoud);
+    ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
+    const std::size_t startB = bestFramesStart(x, b, onset - std::min(onset, samplesIn(10)), onset + 1, rate());
+    const std::size_t startJ = bestFramesStart(x, j, startB + samplesIn(100), startB + samplesIn(200), rate());
+    const std::size_t startJ2 = bestFramesStart(x, j, startJ + samplesIn(150), startJ + samplesIn(250), rate());
+    const double cutBms = static_cast<double>(startJ - startB) * 1000 / rate();
+    const double cutJms = static_cast<double>(startJ2 - startJ) * 1000 / rate();
+    SCOPED_TRACE("on " + soundServerName().toStdString() + ", B sounded " + std::to_string(cutBms)
+                 + " ms, the first J " + std::to_string(cutJms) + " ms");
+
+    // Sample for sample: the sink mixes the stream at its own rate, resampling nothing.
+    ExpectedFrames play(rate());
+    play.append(clips[0], static_cast<int>(startJ - startB));
+    play.append(clips[1], static_cast<int>(startJ2 - startJ));
+    play.append(clips[1]);
+    const FramesMatch m = matchFramesAt(x, play, startB);
+    EXPECT_LE(m.worstSteps, 2.0) << "at " << static_cast<double>(m.worstAt) * 1000 / rate() << " ms from B's first frame";
+    // Each cut came about when asked (the presses were 150 and 200 ms apart).
+    EXPECT_NEAR(cutBms, 150, 40);
+    EXPECT_NEAR(cutJms, 200, 40);
+}
+#endif
+
+// Where the recording is not silent, from frame `from` to `to`: the first frame that is not
+// exactly zero, or npos.
+std::size_t firstSound(const std::vector<qint16> &x, std::size_t from, std::size_t to)
+{
+    for (std::size_t k = from; k < std::min(to, x.size()); ++k)
+        if (x[k] != 0)
+            return k;
+    return MonitorRecording::npos;
+}
+
+// The largest step from one frame to the next over [from, to).
+int largestStep(const std::vector<qint16> &x, std::size_t from, std::size_t to)
+{
+    int step = 0;
+    for (std::size_t k = from; k + 1 < std::min(to, x.size()); ++k)
+        step = std::max(step, std::abs(int{x[k + 1]} - int{x[k]}));
+    return step;
+}
+
+// The same over a clip's expected frames, shifted to where they lie in the recording.
+int largestStep(const std::vector<double> &frames, std::size_t from, std::size_t to)
+{
+    double step = 0;
+    for (std::size_t k = from; k + 1 < std::min(to, frames.size()); ++k)
+        step = std::max(step, std::abs(frames[k + 1] - frames[k]));
+    return static_cast<int>(std::ceil(step));
+}
+
+// The stream in every state it goes through in a game: opened and idle, paused after a quiet
+// spell, resumed by a tone, tones in play with quiet between them, paused again after the
+// last, resumed, closed. Whatever the server fills the stream with when it has nothing must
+// be silence: not one frame off zero outside the tones, and nothing steeper at a tone's start
+// or end than the clip's own.
+TEST(TonePlayerWithServer, SilenceIsExactlyZeroAroundEveryToneAndEveryPauseAndResume)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    SCOPED_TRACE("on " + soundServerName().toStdString());
+    const std::array<QByteArray, 4> clips = padClips();
+    MonitorRecording recording;
+    QString error;
+    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    const std::size_t opened = recording.samples().size();
+    TonePlayer::Settings settings;
+    settings.suspendAfterMs = 300;
+    auto player = std::make_unique<TonePlayer>(clips, settings);
+    ASSERT_TRUE(waitUntilOpen(*player));
+    ASSERT_EQ(player->status(), TonePlayer::Status::Ready);
+    const auto waitUntilPaused = [&] {
+        const QDeadlineTimer deadline(3000);
+        while (!player->isSuspended() && !deadline.hasExpired())
+            pumpEvents(5);
+        return player->isSuspended();
+    };
+    ASSERT_TRUE(waitUntilPaused()) << "the idle stream was not paused";
+
+    // Resumed by B; J and V in play, each after some quiet; paused after V; resumed by R.
+    const int order[] = {1, 2, 3, 4};
+    for (const int colour : order) {
+        player->play(colour);
+        pumpEvents(500);
+        if (colour == 3) {
+            ASSERT_TRUE(waitUntilPaused()) << "the stream was not paused after the last tone";
+        }
+    }
+    // Closed while the server still holds the silent half of R's clip.
+    player.reset();
+    pumpEvents(600);
+    recording.stop();
+    const std::vector<qint16> &x = recording.samples();
+
+    const std::size_t edge = samplesIn(5);
+    std::size_t quietFrom = opened;
+    for (const int colour : order) {
+        SCOPED_TRACE("colour " + std::to_string(colour));
+        // The tone and the first moments of silence after it.
+        ExpectedFrames tone(rate());
+        tone.append(clips[colour - 1], static_cast<int>(toneLength() + edge));
+        const std::size_t onset = recording.onsetFrom(quietFrom, kLoud);
+        ASSERT_NE(onset, MonitorRecording::npos) << "not heard";
+        const std::size_t start = bestFramesStart(x, tone, onset - std::min(onset, samplesIn(10)), onset + 1, rate());
+        const std::size_t end = start + toneLength();
+        const std::size_t noise = firstSound(x, quietFrom, start - std::min(start, edge));
+        EXPECT_EQ(noise, MonitorRecording::npos)
+            << "a frame of " << x[std::min(noise, x.size() - 1)] << " in the quiet before the tone, "
+            << static_cast<double>(start - std::min(start, noise)) * 1000 / rate() << " ms before it";
+        // A click is a step of thousands beyond the clip's own; a sink that resamples the
+        // stream (under Wine) steepens a step by a fraction of a percent.
+        const std::vector<double> &frames = tone.clipFrames(clips[colour - 1]);
+        const auto clipStep = [&](std::size_t from, std::size_t to) { return largestStep(frames, from, to) * 1.05 + 2; };
+        EXPECT_LE(largestStep(x, start - std::min(start, edge), start + edge), clipStep(0, edge))
+            << "a click at the tone's start";
+        EXPECT_LE(largestStep(x, end - edge, end + edge), clipStep(toneLength() - edge, toneLength() + edge))
+            << "a click at the tone's end";
+#ifndef Q_OS_WIN
+        // The sink mixes the stream at its own rate: the tone is its clip sample for sample.
+        const FramesMatch m = matchFramesAt(x, tone, start);
+        EXPECT_LE(m.worstSteps, 2.0) << "at " << static_cast<double>(m.worstAt) * 1000 / rate() << " ms";
+#endif
+        quietFrom = end + edge;
+    }
+    // After the last tone, through the pause and the close.
+    const std::size_t noise = firstSound(x, quietFrom, x.size());
+    EXPECT_EQ(noise, MonitorRecording::npos) << "a frame of " << x[std::min(noise, x.size() - 1)]
+                                             << " after the last tone";
+    EXPECT_GT(x.size(), quietFrom + samplesIn(500)) << "the recording ended too soon to hear the close";
 }
 
 TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
@@ -276,10 +449,10 @@ TEST(TonePlayerWithServer, ToneAfterAnIdleSpellSoundsWholeFromItsStart)
 
     const std::size_t onset = recording.onsetFrom(0, kLoud);
     ASSERT_NE(onset, MonitorRecording::npos) << "nothing sounded";
-    ASSERT_GT(x.size(), onset + kToneLength + samplesIn(100));
+    ASSERT_GT(x.size(), onset + toneLength() + samplesIn(100));
     const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 880);
-    EXPECT_GT(likeness(x, start, kToneLength, 880), 0.95) << "R does not sound whole";
-    EXPECT_LT(loudest(x, start + kToneLength + samplesIn(2), x.size()), kQuiet);
+    EXPECT_GT(likeness(x, start, toneLength(), 880), 0.95) << "R does not sound whole";
+    EXPECT_LT(loudest(x, start + toneLength() + samplesIn(2), x.size()), kQuiet);
 }
 
 TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
@@ -305,7 +478,7 @@ TEST(TonePlayerWithServer, OpenedWhenAskedSoundsTheToneRequestedBefore)
     const std::size_t onset = recording.onsetFrom(0, kLoud);
     ASSERT_NE(onset, MonitorRecording::npos) << "the early request was lost";
     const std::size_t start = bestStart(x, onset - std::min(onset, samplesIn(2)), onset + 1, 800);
-    EXPECT_GT(likeness(x, start, kToneLength, 800), 0.95) << "V does not sound whole";
+    EXPECT_GT(likeness(x, start, toneLength(), 800), 0.95) << "V does not sound whole";
 }
 
 // Under Wine the sound server's stream is named after the program's file whatever the session's
@@ -603,14 +776,26 @@ TEST(TonePlayerWithServer, TwentyTonesBesideTwoBusyLoopsSoundWhole)
     // Each tone whole, from its first sample to its last and the silence after it.
     std::size_t from = 0;
     for (int n = 0; n < kTones; ++n) {
-        SCOPED_TRACE("tone " + std::to_string(n + 1));
+        SCOPED_TRACE("tone " + std::to_string(n + 1) + " on " + soundServerName().toStdString());
+#ifdef Q_OS_WIN
         ExpectedPlay tone;
         tone.append(clips[n % 4], kToneSamples + 110);
         const double t0 = playStart(recording, tone, from);
         ASSERT_GE(t0, 0) << "not heard";
-        const PlayMatch m = matchAt(recording.samples(), tone, t0, kRate);
+        const PlayMatch m = matchAt(recording.samples(), tone, t0, rate());
         EXPECT_LT(m.worstError, kMatched) << describe(m);
-        from = static_cast<std::size_t>(t0) + kToneLength + samplesIn(20);
+#else
+        // Sample for sample: the sink mixes the stream at its own rate.
+        ExpectedFrames tone(rate());
+        tone.append(clips[n % 4], static_cast<int>(toneLength() + samplesIn(10)));
+        const std::size_t onset = recording.onsetFrom(from, kLoud);
+        ASSERT_NE(onset, MonitorRecording::npos) << "not heard";
+        const std::size_t t0 =
+            bestFramesStart(recording.samples(), tone, onset - std::min(onset - from, samplesIn(10)), onset + 1, rate());
+        const FramesMatch m = matchFramesAt(recording.samples(), tone, t0);
+        EXPECT_LE(m.worstSteps, 2.0) << "at " << static_cast<double>(m.worstAt) * 1000 / rate() << " ms";
+#endif
+        from = static_cast<std::size_t>(t0) + toneLength() + samplesIn(20);
     }
 }
 

@@ -507,9 +507,9 @@ TEST_P(PlayTest, PlayedSequenceIsHeardToneByTone)
     std::vector<int> lit = first.colours;
     lit.push_back(first.colours.front());
     lit.insert(lit.end(), second.colours.begin(), second.colours.end());
-    pollUntil(2s, [&] { return heardTones(recording.samples(), MonitorRecording::kRate).size() >= lit.size(); });
+    pollUntil(2s, [&] { return heardTones(recording.samples(), MonitorRecording::rate()).size() >= lit.size(); });
     recording.stop();
-    const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::kRate);
+    const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::rate());
     EXPECT_EQ(namesOf(heard), lit) << "the tones heard are not those of the pads that lit, in order (1 B, 2 J, "
                                       "3 V, 4 R; 0 unknown):"
                                    << listTones(heard);
@@ -739,7 +739,7 @@ TEST_F(KeysTest, KeysDuringAPlaybackLightTheirPadButAreNotJudged)
     pumpEvents(kTurnOpensMs);
     if (listening) {
         recording.stop();
-        const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::kRate);
+        const std::vector<HeardTone> heard = heardTones(recording.samples(), MonitorRecording::rate());
         const std::vector<int> names = namesOf(heard);
         EXPECT_NE(std::find(names.begin(), names.end(), other), names.end())
             << "the key's tone was not heard during the playback:" << listTones(heard);
