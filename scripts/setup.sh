@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-wayland
   libgtest-dev libgmock-dev
   libpulse-dev pulseaudio pulseaudio-utils
+  pipewire pipewire-pulse wireplumber
   xvfb xdotool x11-utils openbox
   dbus at-spi2-core python3-pyatspi
   sway grim libwayland-dev

@@ -21,13 +21,18 @@ cmake --build --preset windows
 cmake --build --preset windows --target korvala_release
 cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build --preset default
-bash scripts/with-services.sh bash scripts/with-wine.sh bash -c '
+status=0
+bash scripts/with-services.sh --server pulseaudio bash scripts/with-wine.sh bash -c '
   status=0
   # As on Linux, the tone tests, which listen to the one sound server, run on their own and
   # get a second attempt; everything else runs once.
   ctest --preset windows --parallel "$(nproc)" --label-exclude sound-server || status=1
   ctest --preset windows --label-regex sound-server --repeat until-pass:2 || status=1
   ctest --preset default --label-regex windows || status=1
-  exit "$status"'
+  exit "$status"' || status=1
+# Wine's sound driver plays into PipeWire's PulseAudio server alike: the tone tests again there.
+bash scripts/with-services.sh --server pipewire bash scripts/with-wine.sh \
+  ctest --preset windows --label-regex sound-server --repeat until-pass:2 || status=1
+[[ $status -eq 0 ]] || exit "$status"
 echo "The installer and the zip:" >&2
 ls -l build-windows/release >&2
