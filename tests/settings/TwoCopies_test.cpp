@@ -9,7 +9,6 @@
 #include "settings/SettingsStore.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 
 #include <array>
@@ -59,8 +58,10 @@ TEST_F(TwoCopiesTest, AWriteGoesAheadWhenAnotherCopyKeepsItsTurnTooLong)
 {
     UserSettingsStore store;
     store.write(QStringLiteral("1,1,2,3,4"));
-    QLockFile stuck(store.lockPath());
-    ASSERT_TRUE(stuck.tryLock(0));
+    // The other copy's turn, taken as a copy takes it: on a machine where no copy ever wrote,
+    // the lock's folder is made then.
+    const RecordLock stuck(store.lockPath());
+    ASSERT_TRUE(stuck.held());
     FakeBoard board;
     Engine engine(board);
     board.attach(engine);
@@ -73,7 +74,7 @@ TEST_F(TwoCopiesTest, AWriteGoesAheadWhenAnotherCopyKeepsItsTurnTooLong)
     EXPECT_GE(clock.elapsed(), RecordLock::kWait.count());
     EXPECT_LT(clock.elapsed(), RecordLock::kWait.count() + 2000);
     EXPECT_EQ(storedRecord().toStdString(), "1,1,2,9,4");
-    EXPECT_TRUE(stuck.isLocked());
+    EXPECT_TRUE(stuck.held());
 }
 
 } // namespace

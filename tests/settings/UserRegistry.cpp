@@ -1,5 +1,9 @@
 #include "UserRegistry.h"
 
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -15,10 +19,26 @@ void removeOrganisation()
     const LSTATUS status = RegDeleteTreeA(HKEY_CURRENT_USER, kOrganisation);
     ASSERT_TRUE(status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) << "error " << status;
 }
+
+// The folder of the copies' lock file, which only a copy taking its turn makes.
+void removeLockFolder()
+{
+    const QString folder = QFileInfo(UserSettingsStore().lockPath()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively()) << folder.toStdString();
+}
 } // namespace
 
-void UserRegistryTest::SetUp() { removeOrganisation(); }
-void UserRegistryTest::TearDown() { removeOrganisation(); }
+void UserRegistryTest::SetUp()
+{
+    removeOrganisation();
+    removeLockFolder();
+}
+
+void UserRegistryTest::TearDown()
+{
+    removeOrganisation();
+    removeLockFolder();
+}
 
 QString UserRegistryTest::keyName() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\Zendrik\\velmora"); }
 

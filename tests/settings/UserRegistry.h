@@ -23,8 +23,9 @@ public:
     static void SetUpTestSuite() {}
 
 protected:
-    // Every test starts with no stored record: HKEY_CURRENT_USER\Software\Zendrik is gone;
-    // and leaves none, nor a key that refuses the next program's writes.
+    // Every test starts as on a machine where the program never ran: the key
+    // HKEY_CURRENT_USER\Software\Zendrik is gone, and so is the lock's folder, Zendrik in the
+    // local application data; and leaves neither, nor a key that refuses the next program's writes.
     void SetUp() override;
     void TearDown() override;
 
