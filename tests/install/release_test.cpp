@@ -42,7 +42,8 @@ const QString Product = QStringLiteral(KORVALA_PRODUCT);
 const QString Version = QStringLiteral(KORVALA_VERSION);
 const QString Maker = QStringLiteral(KORVALA_AUTHOR);
 const QString Caption = QStringLiteral("KORVALA V1.1");
-const QString RecordKey = QStringLiteral("HKCU\\Software\\Zendrik\\velmora");
+const QString OrganisationKey = QStringLiteral("HKCU\\Software\\Zendrik");
+const QString RecordKey = OrganisationKey + QStringLiteral("\\velmora");
 const QString AppsKey = QStringLiteral("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" KORVALA_APP_ID);
 const QString Uninstaller = QStringLiteral("uninstall.exe");
 
@@ -459,9 +460,11 @@ TEST(Installed, AppsEntryNamesTheProgramItsMakerAndItsUninstaller)
 // A player's start: from the shortcut's folder, the record written when the window closes.
 TEST(Installed, ProgramStartsFromItsFolderAloneAndWritesTheRecordWhenClosed)
 {
-    run(reg(), {QStringLiteral("delete"), RecordKey, QStringLiteral("/f")});
-    ASSERT_FALSE(regQuery(RecordKey)) << "the record is still there";
-    expectStartsFromItsFolderAlone(installDir(), installDir());
+    // A first start, whatever ran in the prefix before: no record, nor the organisation's key,
+    // which a program before this one may have left so that it refuses every write.
+    run(reg(), {QStringLiteral("delete"), OrganisationKey, QStringLiteral("/f")});
+    ASSERT_FALSE(regQuery(OrganisationKey)) << "the organisation's key is still there";
+    ASSERT_NO_FATAL_FAILURE(expectStartsFromItsFolderAlone(installDir(), installDir()));
 
     const std::optional<RegValues> record = regQuery(RecordKey);
     ASSERT_TRUE(record) << "no record at " << RecordKey.toStdString();
