@@ -47,7 +47,9 @@ std::optional<QString> UserRegistryTest::reg(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral("reg"), arguments);
     if (!process.waitForFinished(30000)) {
-        ADD_FAILURE() << "reg " << arguments.join(' ').toStdString() << " did not end";
+        // Not ended in time, or never started, or crashed: the error says which.
+        ADD_FAILURE() << "reg " << arguments.join(' ').toStdString() << " did not end: "
+                      << process.errorString().toStdString();
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
