@@ -4,24 +4,25 @@
 # (scripts/with-wine.sh): a pad press in the real window to its tone's first sample at the null
 # sink (press_tone_bench), and the tone player's figures, the processor once the tones are
 # quiet among them (tone_bench). The two builds take turns, the Linux one first. Builds nothing.
-# Usage: bash bench/wine-tones.sh <linux build dir> <windows build dir> [rounds]
+# Usage: bash bench/wine-tones.sh <linux build dir> <windows build dir> [rounds] [pulseaudio|pipewire]
 set -uo pipefail
 
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ $# -lt 2 || ! -d "$1" || ! -d "$2" ]]; then
-  echo "usage: $0 <linux build dir> <windows build dir> [rounds]" >&2
+  echo "usage: $0 <linux build dir> <windows build dir> [rounds] [pulseaudio|pipewire]" >&2
   exit 2
 fi
 linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 rounds=${3:-1}
+server=${4:-pulseaudio}
 
 if [[ -z "${KORVALA_WINE_TONES_INSIDE:-}" ]]; then
   for exe in "$linux/bench/press_tone_bench" "$linux/bench/tone_bench" \
              "$windows/press_tone_bench.exe" "$windows/tone_bench.exe" "$windows/wine-run"; do
     [[ -x "$exe" || -f "$exe" ]] || { echo "wine-tones.sh: $exe is missing; build the benchmarks first" >&2; exit 2; }
   done
-  KORVALA_WINE_TONES_INSIDE=1 bash "$src/scripts/with-services.sh" \
+  KORVALA_WINE_TONES_INSIDE=1 bash "$src/scripts/with-services.sh" --server "$server" \
     bash "$src/scripts/with-wine.sh" bash "${BASH_SOURCE[0]}" "$@"
   exit $?
 fi
