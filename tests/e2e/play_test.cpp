@@ -788,8 +788,10 @@ TEST_F(KeysTest, GameThreeForTwoPlayersAtOneKeyboard)
     constexpr int kRed = 4, kBlue = 1;
     std::vector<int> out;
     std::size_t length = 1;
-    const auto deadline = Clock::now() + 50s;
-    while (out.size() < 3 && Clock::now() < deadline) {
+    // The game's length is the luck of its sequences: bounded by turns, not by the clock, which
+    // a slow machine (the Windows program under Wine on two processors) runs past; each turn
+    // has its own deadlines below.
+    for (int turns = 0; out.size() < 3 && turns < 40; ++turns) {
         const Watched turn = watchPads(length, Ms(1500 + 700 * static_cast<int>(length)));
         ASSERT_TRUE(turn.problem.isEmpty()) << turn.problem << " (turn of " << length << ")";
         for (int c : turn.colours)
@@ -825,7 +827,7 @@ TEST_F(KeysTest, GameThreeForTwoPlayersAtOneKeyboard)
         ASSERT_TRUE(pollUntil(6s, [&] { return colourAt(shot(), kFacePoint) == kNeutralFace; }));
         length = 1;
     }
-    ASSERT_EQ(out.size(), 3u) << "the game did not come to its end in time";
+    ASSERT_EQ(out.size(), 3u) << "the game did not come to its end in 40 turns";
     EXPECT_EQ(out.back(), kBlue);
     // Red wins: the happy face, then the game ends with red the one pad still in play.
     EXPECT_TRUE(pollUntil(5s, [&] {
