@@ -3,7 +3,8 @@
 # (Xvfb, on a display nobody uses) and a private Wine prefix, made for this run with that
 # display and removed again, its Wine server with it, whatever the command does. Every Wine
 # program of the run sees the display: a prefix whose first program started without one
-# keeps a desktop no window of a later one appears on.
+# keeps a desktop no window of a later one appears on. One Windows program of the prefix lives
+# as long as the run, so that Wine's desktop does too (see below).
 # Usage: bash scripts/with-wine.sh <command> [arguments...]
 set -uo pipefail
 
@@ -20,10 +21,15 @@ export WINEDEBUG=-all
 # this machine's own home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb_pid=""
+keep_pid=""
 
 stop() {
   [[ -d "$WINEPREFIX" ]] && wineserver -k >/dev/null 2>&1
   wineserver -w >/dev/null 2>&1
+  if [[ -n "$keep_pid" ]]; then
+    kill -TERM "$keep_pid" 2>/dev/null
+    wait "$keep_pid" 2>/dev/null
+  fi
   if [[ -n "$xvfb_pid" ]]; then
     kill -TERM "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -66,6 +72,27 @@ wineserver -p
 if ! wine cmd /c exit </dev/null >>"$work/wineboot.log" 2>&1; then
   echo "with-wine: the Wine server could not be started" >&2
   cat "$work/wineboot.log" >&2
+  exit 1
+fi
+# One Windows program lives as long as the run, and Wine's desktop process with it: the desktop
+# ends a second after the last program of the prefix, and the next program starts it anew. The
+# new desktop holds that program's output open for the second or, when a program stays, for
+# good, so ctest would wait for it. The program is a command prompt reading from a pipe nobody
+# writes to (it holds the writing end itself, so it never reads an end); once it runs, a
+# program that makes a window (rundll32 makes one of its own), its output in the run's folder,
+# starts the desktop, which then holds no test's output. The Wine server's end, in stop(),
+# ends them.
+mkfifo "$work/keep"
+wine cmd /k echo running 0<>"$work/keep" >"$work/keep.log" 2>&1 &
+keep_pid=$!
+for _ in $(seq 200); do
+  grep -q running "$work/keep.log" && break
+  sleep 0.05
+done
+if ! grep -q running "$work/keep.log" ||
+   ! wine rundll32 user32.dll,GetDesktopWindow </dev/null >"$work/desktop.log" 2>&1; then
+  echo "with-wine: Wine's desktop could not be started" >&2
+  cat "$work/keep.log" "$work/desktop.log" >&2
   exit 1
 fi
 
