@@ -15,9 +15,9 @@
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Fonts.h"
-#include "windows/HelpWindow.h"
-#include "windows/InfoWindow.h"
-#include "windows/SecondaryWindow.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/InfoWindow.h"
+#include "dialogs/SecondaryWindow.h"
 
 #include <QAction>
 #include <QApplication>

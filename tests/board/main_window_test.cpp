@@ -8,8 +8,8 @@
 #include "assets/Pictures.h"
 #include "toolkit/ResponseTimer.h"
 #include "toolkit/ToggleGroup.h"
-#include "windows/HelpWindow.h"
-#include "windows/InfoWindow.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/InfoWindow.h"
 
 #include <QAccessible>
 #include <QAction>

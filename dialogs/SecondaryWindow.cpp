@@ -1,4 +1,4 @@
-#include "windows/SecondaryWindow.h"
+#include "dialogs/SecondaryWindow.h"
 
 #include "toolkit/Fonts.h"
 

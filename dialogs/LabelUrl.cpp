@@ -1,7 +1,7 @@
-#include "windows/LabelUrl.h"
+#include "dialogs/LabelUrl.h"
 
-#include "windows/OpenAddress.h"
-#include "windows/SecondaryWindow.h"
+#include "dialogs/OpenAddress.h"
+#include "dialogs/SecondaryWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "windows/OpenAddress.h"
+#include "dialogs/OpenAddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

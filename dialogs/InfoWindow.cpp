@@ -1,12 +1,12 @@
-#include "windows/InfoWindow.h"
+#include "dialogs/InfoWindow.h"
 
 #include <algorithm>
 
-#include "windows/BuildSettings.h"
-#include "windows/ButtonPicture.h"
-#include "windows/LabelUrl.h"
-#include "windows/OpenAddress.h"
-#include "windows/SecondaryWindow.h"
+#include "dialogs/BuildSettings.h"
+#include "dialogs/ButtonPicture.h"
+#include "dialogs/LabelUrl.h"
+#include "dialogs/OpenAddress.h"
+#include "dialogs/SecondaryWindow.h"
 #include "assets/Pictures.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The link label: its look, what a click opens, in which order, and what it never opens.
 #include "UrlRecorder.h"
 
-#include "windows/LabelUrl.h"
+#include "dialogs/LabelUrl.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "windows/ButtonPicture.h"
+#include "dialogs/ButtonPicture.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

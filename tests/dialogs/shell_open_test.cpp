@@ -2,7 +2,7 @@
 // registered for the address's scheme. A stand-in browser (stand_in_browser.cpp), registered
 // for https while the test runs, writes down each address it is asked to open; one click on a
 // link label opens it once, as given.
-#include "windows/LabelUrl.h"
+#include "dialogs/LabelUrl.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "windows/HelpText.h"
+#include "dialogs/HelpText.h"
 
-#include "windows/BuildSettings.h"
+#include "dialogs/BuildSettings.h"
 
 namespace korvala {
 

@@ -1,6 +1,6 @@
 #include "UrlRecorder.h"
 
-#include "windows/BuildSettings.h"
+#include "dialogs/BuildSettings.h"
 
 #include <QApplication>
 #include <QDesktopServices>

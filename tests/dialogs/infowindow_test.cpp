@@ -1,10 +1,10 @@
 // The info window: its layout, the scores it shows when it comes up, and what it opens.
 #include "UrlRecorder.h"
 
-#include "windows/BuildSettings.h"
-#include "windows/ButtonPicture.h"
-#include "windows/InfoWindow.h"
-#include "windows/LabelUrl.h"
+#include "dialogs/BuildSettings.h"
+#include "dialogs/ButtonPicture.h"
+#include "dialogs/InfoWindow.h"
+#include "dialogs/LabelUrl.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "windows/HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
-#include "windows/HelpText.h"
-#include "windows/SecondaryWindow.h"
+#include "dialogs/HelpText.h"
+#include "dialogs/SecondaryWindow.h"
 #include "assets/Pictures.h"
 
 #include <QKeyEvent>

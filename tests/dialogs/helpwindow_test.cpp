@@ -1,9 +1,9 @@
 // The help window: its layout, the stored lines of the rules, and a text that can be read,
 // selected and copied but never changed.
-#include "windows/BuildSettings.h"
+#include "dialogs/BuildSettings.h"
 #include "toolkit/Fonts.h"
-#include "windows/HelpText.h"
-#include "windows/HelpWindow.h"
+#include "dialogs/HelpText.h"
+#include "dialogs/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
