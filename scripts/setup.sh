@@ -12,6 +12,7 @@ packages=(
   pipewire pipewire-pulse wireplumber
   xvfb xdotool x11-utils openbox
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins
   sway grim libwayland-dev
   clang
   fonts-liberation2
