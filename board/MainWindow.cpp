@@ -2,6 +2,7 @@
 
 #include "board/ControlTexts.h"
 #include "toolkit/AccessibleControls.h"
+#include "toolkit/Announcement.h"
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PictureStack.h"
@@ -12,6 +13,7 @@
 #include "toolkit/ToggleGroup.h"
 #include "audio/TonePlayer.h"
 #include "toolkit/Wait.h"
+#include "toolkit/WindowKeys.h"
 #include "settings/SettingsRecord.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Fonts.h"
@@ -181,9 +183,10 @@ GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect
     selectors_[at(s)] = b;
     b->setToolTip(texts::selectorToolTip(s));
     b->setAccessibleName(texts::selectorName(s));
-    // START stays a button, checked while a game runs; a game and a level are choices.
-    if (s != Selector::Start)
-        b->setAccessibleRole(QAccessible::CheckBox);
+    b->setAccessibleDescription(texts::selectorDescription(s));
+    // Check boxes, whose state screen readers say: START checked while a game runs, a game
+    // and a level while chosen.
+    b->setAccessibleRole(QAccessible::CheckBox);
     connect(b, &GroupedToggleButton::clicked, this, [this, s] { engine_.clickByCode(s); });
     return b;
 }
@@ -248,6 +251,7 @@ void MainWindow::buildControls()
         for (PictureControl *picture : pictures) {
             picture->setToolTip(texts::padToolTip(c, QLatin1Char(k.letter), k.keypadOn));
             picture->setAccessibleName(texts::padName(c));
+            picture->setAccessibleDescription(texts::padDescription(QLatin1Char(k.letter)));
         }
         new PictureStack(QAccessible::Button, {pictures.begin(), pictures.end()});
         padKeys->addControl(padPicture(c, PadPicture::Off), kKeyPressPoint, QLatin1Char(k.letter),
@@ -260,8 +264,11 @@ void MainWindow::buildControls()
     connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
     Image1->setAccessibleRole(QAccessible::Button);
     Image1->setAccessibleName(texts::kInfoName);
+    Image1->setAccessibleDescription(texts::kInfoDescription);
     Imagehelp->setAccessibleRole(QAccessible::Button);
     Imagehelp->setAccessibleName(texts::kHelpName);
+    Imagehelp->setAccessibleDescription(texts::kHelpDescription);
+    announcement_ = new Announcement(this);
 
     // The keyboard focus goes round the controls as a player reads the board: START, the games,
     // the levels, then the two icons, left to right.
@@ -274,18 +281,10 @@ void MainWindow::buildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Return and the keypad's Enter click START from anywhere in the window; F1 opens the help.
-    auto *startKey = new QAction(this);
-    startKey->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    startKey->setShortcutContext(Qt::WindowShortcut);
-    startKey->setAutoRepeat(false);
-    addAction(startKey);
-    connect(startKey, &QAction::triggered, this, [this] { selector(Selector::Start)->clickByUser(); });
-    auto *helpKey = new QAction(this);
-    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-    helpKey->setShortcutContext(Qt::WindowShortcut);
-    helpKey->setAutoRepeat(false);
-    addAction(helpKey);
-    connect(helpKey, &QAction::triggered, this, &MainWindow::ImagehelpClick);
+    auto *windowKeys = new WindowKeys(this);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        windowKeys->add(key, [this] { selector(Selector::Start)->clickByUser(); });
+    windowKeys->add(Qt::Key_F1, [this] { ImagehelpClick(); });
 
     TimerReponse = new ResponseTimer(this);
     TimerReponse->setInterval(5000);
@@ -495,6 +494,8 @@ void MainWindow::setBestScoreText(int game, const std::string &text)
     if (FormInfo)
         FormInfo->setBestScoreText(game, QString::fromStdString(text));
 }
+
+void MainWindow::notice(const Notice &n) { announcement_->say(texts::noticeText(n)); }
 
 void MainWindow::wait(int ms) { Wait(ms); }
 void MainWindow::pauseWithoutEvents(int ms) { korvala::pauseWithoutEvents(ms); }

@@ -18,6 +18,7 @@ class QLabel;
 
 namespace korvala {
 
+class Announcement;
 class GroupedToggleButton;
 class HelpWindow;
 class InfoWindow;
@@ -63,6 +64,7 @@ public:
     void setLabelText(TextLabel l, const std::string &text) override;
     void setBestScoreText(int game, const std::string &text) override;
     void bestScoreRaised(int game) override;
+    void notice(const Notice &n) override;
     void wait(int ms) override;
     void pauseWithoutEvents(int ms) override;
     std::uint64_t seedFromClock() override;
@@ -114,6 +116,7 @@ private:
     QAction *menutest = nullptr;                             // hidden menu item, Ctrl+Alt+T: shows Label4 and Label5
     InfoWindow *FormInfo = nullptr;                          // the info window, made when first opened
     HelpWindow *Formhelp = nullptr;                          // the help window, made when first opened
+    Announcement *announcement_ = nullptr;                   // what screen readers say of the game as it goes
 };
 
 } // namespace korvala

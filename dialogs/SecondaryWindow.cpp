@@ -1,8 +1,9 @@
 #include "dialogs/SecondaryWindow.h"
 
+#include "toolkit/AccessibleControls.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/WindowKeys.h"
 
-#include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -29,11 +30,9 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
     window->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Escape closes the window that has the keyboard, as its close button does.
-    auto *closeKey = new QAction(window);
-    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
-    closeKey->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(closeKey);
-    QObject::connect(closeKey, &QAction::triggered, window, &QWidget::close);
+    (new WindowKeys(window))->add(Qt::Key_Escape, [window] { window->close(); });
+    // Screen readers say it is a window, and its name, as it opens.
+    AccessibleControls::showAsFrame(window);
 
     const QImage picture(iconResource);
     if (picture.isNull())

@@ -25,6 +25,23 @@ enum class MouseButton { Left, Middle, Right };
 // The text labels the engine writes.
 enum class TextLabel { Sequence /* Label4 */, Positions /* Label5 */ };
 
+// What a player who does not see the board is told as it happens.
+enum class NoticeKind {
+    Won,         // the whole sequence repeated
+    Lost,        // a wrong colour or a late one ended the game
+    ColourOut,   // game 3: a wrong colour or a late one put the colour due out
+    Winner,      // game 3: the one colour left
+    LevelForced, // games 2 and 3 play level 4; levels 1 to 3 cannot be chosen
+    LevelsFreed, // back to game 1: every level can be chosen again
+};
+struct Notice {
+    NoticeKind kind;
+    int game = 0;
+    Colour colour = NoColour;    // ColourOut, Winner
+    bool late = false;           // Lost, ColourOut: no colour within the turn's five seconds
+    std::int32_t newBest = 0;    // the game's best score as this outcome raises it; 0: unchanged
+};
+
 class Board {
 public:
     virtual ~Board() = default;
@@ -58,6 +75,9 @@ public:
     // The best score of game 1, 2 or 3 has just been raised, at the end of the win or miss
     // that reached it: the board keeps it at once.
     virtual void bestScoreRaised(int game) = 0;
+
+    // Tells the player what has just happened, once, wherever the keyboard focus is.
+    virtual void notice(const Notice &n) = 0;
 
     // Waits ms milliseconds while handling every event that arrives; ms <= 0 returns at
     // once without handling anything.

@@ -119,6 +119,10 @@ void Engine::SpeedButtonG1Click()
     StopIfStarted();
     for (Selector l : {Selector::L1, Selector::L2, Selector::L3, Selector::L4})
         board_.setSelectorEnabled(l, true);
+    // The record applied at start-up says nothing: the focus reads the board then.
+    if (levelForced_ && s_.SettingsLoaded)
+        board_.notice({NoticeKind::LevelsFreed});
+    levelForced_ = false;
     ResetBoard();
     if (isLevel(s_.Game1Level)) {
         s_.MaxSeq = levelLength(s_.Game1Level);
@@ -138,6 +142,9 @@ void Engine::game23Click(Selector own)
     SpeedButtonL4Click();
     for (Selector l : {Selector::L1, Selector::L2, Selector::L3})
         board_.setSelectorEnabled(l, false);
+    if (!levelForced_ && s_.SettingsLoaded)
+        board_.notice({NoticeKind::LevelForced});
+    levelForced_ = true;
 }
 
 // ---- board pictures -----------------------------------------------------------------------
@@ -335,14 +342,23 @@ void Engine::StartGame2()
 
 // ---- judging and outcomes -------------------------------------------------------------------
 
+std::int32_t Engine::raisedBest(int game, std::int32_t reached, bool won) const
+{
+    const std::int32_t best = s_.best(game);
+    if (best >= reached)
+        return 0;
+    const std::int32_t raised = won ? reached : reached - 1;
+    return raised != best ? raised : 0;
+}
+
 void Engine::recordOutcome(int game, std::int32_t reached, bool won)
 {
     std::int32_t &best = s_.best(game);
-    const std::int32_t before = best;
-    if (best < reached)
-        best = won ? reached : reached - 1;
+    const std::int32_t raised = raisedBest(game, reached, won);
+    if (raised != 0)
+        best = raised;
     board_.setBestScoreText(game, bestScoreText(best));
-    if (best != before)
+    if (raised != 0)
         board_.bestScoreRaised(game);
 }
 
@@ -385,6 +401,7 @@ void Engine::Judge(Colour c)
     // whatever happens during the show.
     const std::int32_t reached = s_.LSeq;
     const std::uint64_t resetsBefore = boardResets_;
+    board_.notice({NoticeKind::Won, game, NoColour, false, raisedBest(game, reached, true)});
     ShowWin();
     recordOutcome(game, reached, true);
     if (game == 3) {
@@ -402,6 +419,9 @@ void Engine::Judge(Colour c)
 
 void Engine::lose(int game, Ticket t, bool judged, std::int32_t reached)
 {
+    // Said as the buzz begins; a late colour is no judged one and raises no best score.
+    board_.notice({game == 3 ? NoticeKind::ColourOut : NoticeKind::Lost, game, s_.expected(), !judged,
+                   judged ? raisedBest(game, reached, false) : 0});
     ShowLoss();
     if (judged)
         recordOutcome(game, reached, false);
@@ -447,6 +467,9 @@ void Engine::continueGame3(Ticket t)
     for (Colour c : kPadOrder)
         eliminated += s_.Eliminated[static_cast<std::size_t>(c)];
     if (eliminated > 2) {
+        for (Colour c : kPadOrder)
+            if (s_.Eliminated[static_cast<std::size_t>(c)] == 0)
+                board_.notice({NoticeKind::Winner, 3, c});
         setFace(Face::Happy);
         s_.Celebrating = true;
         for (Colour c : kPadOrder)

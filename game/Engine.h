@@ -91,6 +91,8 @@ private:
     void reseed();
     void note(Colour c, int litMs, int darkMs);
     void showPadLit(Colour c, bool lit);
+    // The best score an outcome raises the game's to; 0 when it does not raise it.
+    std::int32_t raisedBest(int game, std::int32_t reached, bool won) const;
     void recordOutcome(int game, std::int32_t reached, bool won);
     void continueGame3(Ticket t);
     void lose(int game, Ticket t, bool judged, std::int32_t reached);
@@ -99,6 +101,8 @@ private:
     GameState s_;
     Ticket ticket_ = 0;
     std::uint64_t boardResets_ = 0;
+    // Levels 1 to 3 are out of reach (games 2 and 3).
+    bool levelForced_ = false;
     std::mt19937 rng_;
 };
 

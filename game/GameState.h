@@ -44,6 +44,7 @@ struct GameState {
     // The colour the player must give next.
     Colour expected() const { return sequenceAt(ISeq); }
     std::int32_t &best(int game) { return game == 1 ? BestG1 : game == 2 ? BestG2 : BestG3; }
+    std::int32_t best(int game) const { return game == 1 ? BestG1 : game == 2 ? BestG2 : BestG3; }
 };
 
 } // namespace korvala

@@ -1,5 +1,6 @@
 #include "toolkit/AccessibleControls.h"
 
+#include "toolkit/Announcement.h"
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PictureStack.h"
@@ -13,6 +14,7 @@ namespace korvala {
 namespace {
 
 constexpr char kPanel[] = "korvalaAccessiblePanel";
+constexpr char kFrame[] = "korvalaAccessibleFrame";
 
 class AccessibleToggleButton : public QAccessibleWidget {
 public:
@@ -95,7 +97,9 @@ public:
             return stack()->name();
         if (t == QAccessible::Description) {
             const QWidget *p = place();
-            return p ? p->toolTip() : QString();
+            if (!p)
+                return {};
+            return p->accessibleDescription().isEmpty() ? p->toolTip() : p->accessibleDescription();
         }
         return {};
     }
@@ -112,6 +116,34 @@ public:
         const PictureControl *shown = stack()->shownPicture();
         if (!shown || !shown->isVisible())
             s.invisible = true;
+        return s;
+    }
+};
+
+// An announcement: a notification of its window, named by its line, hidden until it has one.
+class AccessibleAnnouncement : public QAccessibleObject {
+public:
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleObject(announcement)
+    {
+    }
+    Announcement *announcement() const { return static_cast<Announcement *>(object()); }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcement()->window());
+    }
+    QWindow *window() const override { return announcement()->window()->windowHandle(); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? announcement()->line() : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !announcement()->shown();
         return s;
     }
 };
@@ -140,6 +172,9 @@ public:
                 continue;
             out.append(w);
         }
+        for (QObject *o : widget()->children())
+            if (auto *announcement = qobject_cast<Announcement *>(o))
+                out.append(announcement);
         return out;
     }
 
@@ -170,14 +205,19 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *stack = qobject_cast<PictureStack *>(object))
         return new AccessibleStack(stack);
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
     if (!object || !object->isWidgetType())
         return nullptr;
     if (auto *button = qobject_cast<GroupedToggleButton *>(object))
         return new AccessibleToggleButton(button);
     if (auto *picture = qobject_cast<PictureControl *>(object))
         return new AccessiblePicture(picture);
+
     if (object->property(kPanel).toBool())
         return new AccessiblePanel(static_cast<QWidget *>(object));
+    if (object->property(kFrame).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -194,5 +234,7 @@ void AccessibleControls::install()
 }
 
 void AccessibleControls::showAsPanel(QWidget *window) { window->setProperty(kPanel, true); }
+
+void AccessibleControls::showAsFrame(QWidget *window) { window->setProperty(kFrame, true); }
 
 } // namespace korvala

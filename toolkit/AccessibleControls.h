@@ -6,8 +6,12 @@
 //  - a picture control is of the role its owner gives it (setAccessibleRole);
 //  - a window shown as a panel (showAsPanel) lists its controls in their stacking order,
 //    each picture stack once in its pictures' place, and leaves out the pictures that are no
-//    control (no role) and the pictures of stacks.
-// Names, descriptions (the tool tips) and the other controls' views are the toolkit's own.
+//    control (no role) and the pictures of stacks, then its announcements;
+//  - a window shown as a frame (showAsFrame) is a window, named by its title, as the main
+//    window is, not a bare pane;
+//  - an announcement (toolkit/Announcement) is a notification.
+// A picture stack's description is its pictures' accessible description, or their tool tip
+// without one. Names, descriptions and the other controls' views are the toolkit's own.
 
 #include <QAccessible>
 
@@ -21,6 +25,7 @@ public:
     static void install();
 
     static void showAsPanel(QWidget *window);
+    static void showAsFrame(QWidget *window);
 };
 
 } // namespace korvala

@@ -376,7 +376,7 @@ TEST_F(Window, ScreenReadersSeeEachControlOnceByRoleAndName)
     const std::vector<std::tuple<R, const char *, bool>> expected{
         {R::Button, "Yellow pad", false}, {R::Button, "Green pad", false}, {R::Button, "Blue pad", false},
         {R::Button, "Red pad", false},    {R::Graphic, "Neutral face", false}, {R::StaticText, "START", false},
-        {R::Button, "Start", false},      {R::StaticText, "LEVEL", false},  {R::CheckBox, "Level 1", true},
+        {R::CheckBox, "Start", false},    {R::StaticText, "LEVEL", false},  {R::CheckBox, "Level 1", true},
         {R::CheckBox, "Level 2", false},  {R::CheckBox, "Level 3", false},  {R::CheckBox, "Level 4", false},
         {R::Button, "Info", false},       {R::StaticText, "GAME", false},   {R::CheckBox, "Game 1", true},
         {R::CheckBox, "Game 2", false},   {R::CheckBox, "Game 3", false},   {R::Button, "Help", false}};
@@ -400,6 +400,55 @@ TEST_F(Window, ScreenReadersSeeEachControlOnceByRoleAndName)
     EXPECT_EQ(seen[4].name, "Sad face");
     EXPECT_FALSE(seen[8].checked);
     EXPECT_TRUE(seen[10].checked);
+}
+
+// What each control does, said after its name: short, its own text, not its tool tip.
+TEST_F(Window, ScreenReadersHearWhatEachControlDoes)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.get());
+    const std::pair<const char *, const char *> expected[] = {
+        {"Red pad", "Key R"},
+        {"Start", "Starts or stops a game, Return"},
+        {"Level 2", "14 colours in game 1"},
+        {"Game 3", "Two to four players, a colour each"},
+        {"Help", "Rules of the three games, F1"},
+        {"Info", "Best scores and links"},
+    };
+    for (const auto &[name, description] : expected) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *control = nullptr;
+        for (int i = 0; i < board->childCount() && !control; ++i)
+            if (board->child(i)->text(QAccessible::Name) == QLatin1String(name))
+                control = board->child(i);
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->text(QAccessible::Description), description);
+    }
+}
+
+// What the player is told, in the words said, on the notification the window lists last.
+TEST_F(Window, NoticesAreSaidInPlainWords)
+{
+    const std::pair<Notice, const char *> cases[] = {
+        {{NoticeKind::Won, 1, NoColour, false, 8}, "You won. Best score for game 1: 8 colours."},
+        {{NoticeKind::Won, 2}, "You won."},
+        {{NoticeKind::Lost, 1, 4, false, 7}, "Wrong colour, game over. Best score for game 1: 7 colours."},
+        {{NoticeKind::Lost, 2, 1, true}, "Too late, game over."},
+        {{NoticeKind::Lost, 2, 1, false, 1}, "Wrong colour, game over. Best score for game 2: 1 colour."},
+        {{NoticeKind::ColourOut, 3, 4}, "Red out, wrong colour."},
+        {{NoticeKind::ColourOut, 3, 2, true}, "Yellow out, too late."},
+        {{NoticeKind::Winner, 3, 1}, "Blue wins."},
+        {{NoticeKind::LevelForced}, "Level 4, levels 1 to 3 unavailable."},
+        {{NoticeKind::LevelsFreed}, "Levels 1 to 4 available."},
+    };
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface *line = board->child(board->childCount() - 1);
+    ASSERT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_TRUE(line->state().invisible) << "nothing said yet";
+    for (const auto &[notice, words] : cases) {
+        window->notice(notice);
+        EXPECT_EQ(line->text(QAccessible::Name), words);
+        EXPECT_FALSE(line->state().invisible);
+    }
 }
 
 TEST_F(Window, GamesTwoAndThreeDisableLevelsOneToThree)

@@ -39,6 +39,7 @@ public:
     void setLabelText(TextLabel l, const std::string &text) override;
     void setBestScoreText(int game, const std::string &text) override;
     void bestScoreRaised(int game) override { raisedBest.emplace_back(now_, game); }
+    void notice(const Notice &n) override { notices.emplace_back(now_, n); }
     void wait(int ms) override;
     void pauseWithoutEvents(int ms) override;
     std::uint64_t seedFromClock() override { return seed_++; }
@@ -83,6 +84,7 @@ public:
     std::vector<PadEvent> padTrace;                        // each change of a pad's On picture
     std::vector<std::pair<std::int64_t, Colour>> toneTrace; // each tone request
     std::vector<std::pair<std::int64_t, int>> raisedBest;   // each best score raised: when, game
+    std::vector<std::pair<std::int64_t, Notice>> notices;  // each notice to the player: when, what
     int maxWaitDepth = 0;
 
 private:

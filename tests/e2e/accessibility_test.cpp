@@ -163,7 +163,7 @@ TEST_F(ScreenReader, ReadsEveryControlByRoleAndNameAndWhatIsChosen)
     const Expected expected[] = {
         {"push button", "Yellow pad", false}, {"push button", "Green pad", false}, {"push button", "Blue pad", false},
         {"push button", "Red pad", false},    {"image", "Neutral face", false},    {"label", "START", false},
-        {"push button", "Start", false},      {"label", "LEVEL", false},           {"check box", "Level 1", true},
+        {"check box", "Start", false},        {"label", "LEVEL", false},           {"check box", "Level 1", true},
         {"check box", "Level 2", false},      {"check box", "Level 3", false},     {"check box", "Level 4", false},
         {"push button", "Info", false},       {"label", "GAME", false},            {"check box", "Game 1", true},
         {"check box", "Game 2", false},       {"check box", "Game 3", false},      {"push button", "Help", false}};

@@ -1,5 +1,6 @@
 #include "toolkit/AccessibleControls.h"
 
+#include "toolkit/Announcement.h"
 #include "toolkit/GroupedToggleButton.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PictureStack.h"
@@ -144,6 +145,47 @@ TEST_F(Accessible, AToggleButtonIsCheckedWhileDownAndItsPressActionClicksIt)
     EXPECT_FALSE(first->state().checked) << "a disabled button takes no click";
     EXPECT_TRUE(second->state().checked);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Accessible, AnAnnouncementIsListedLastAndReadsAsAHiddenNotificationUntilItsFirstLine)
+{
+    auto *announcement = new Announcement(window.get());
+    QAccessibleInterface *panel = of(window.get());
+    ASSERT_EQ(panel->child(panel->childCount() - 1), of(announcement));
+    QAccessibleInterface *line = of(announcement);
+    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->parent(), panel);
+    EXPECT_TRUE(line->state().invisible);
+    EXPECT_EQ(line->text(QAccessible::Name), "");
+
+    announcement->say(QStringLiteral("Too late, game over."));
+    EXPECT_FALSE(line->state().invisible);
+    EXPECT_EQ(line->text(QAccessible::Name), "Too late, game over.");
+}
+
+TEST_F(Accessible, AStacksDescriptionIsItsPicturesOwnOrElseTheirToolTip)
+{
+    faces[0]->setToolTip(QStringLiteral("info"));
+    faces[1]->setToolTip(QStringLiteral("info"));
+    EXPECT_EQ(of(stack)->text(QAccessible::Description), "info");
+    faces[0]->setAccessibleDescription(QStringLiteral("Key R"));
+    EXPECT_EQ(of(stack)->text(QAccessible::Description), "Key R");
+}
+
+TEST(AccessibleFrame, AWindowShownAsAFrameIsAWindowNamedByItsTitle)
+{
+    AccessibleControls::install();
+    QWidget plain;
+    QWidget frame;
+    frame.setWindowTitle(QStringLiteral("Korvala"));
+    AccessibleControls::showAsFrame(&frame);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&frame)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&frame)->text(QAccessible::Name), "Korvala");
 }
 
 } // namespace
