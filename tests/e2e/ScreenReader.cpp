@@ -174,13 +174,14 @@ QStringList ScreenReader::spoken()
     return out;
 }
 
-qsizetype ScreenReader::waitFor(const QString &words, std::chrono::milliseconds limit, qsizetype from)
+qsizetype ScreenReader::waitFor(const QString &words, std::chrono::milliseconds limit, qsizetype from, bool whole)
 {
     qsizetype found = -1;
     pollUntil(limit, [&] {
         const QStringList said = spoken();
         for (qsizetype i = from; i < said.size(); ++i)
-            if (words.isEmpty() || said[i].contains(words, Qt::CaseInsensitive)) {
+            if (whole ? said[i].compare(words, Qt::CaseInsensitive) == 0
+                      : words.isEmpty() || said[i].contains(words, Qt::CaseInsensitive)) {
                 found = i;
                 return true;
             }
@@ -197,13 +198,16 @@ QString ScreenReader::saidSince(qsizetype from)
 
 QString ScreenReader::diagnostics()
 {
-    QByteArray tail;
+    QByteArray log;
     {
         const std::lock_guard<std::mutex> lock(logLock_);
-        tail = log_.right(3000);
+        log = log_;
     }
+    const QString whole = QDir(folder_).filePath(QStringLiteral("orca.log"));
+    writeFile(whole, log);
+    const QByteArray tail = log.right(3000);
     return QStringLiteral("Orca said on its output:\n") + orca_.output() + QStringLiteral("\nIts log ends:\n")
-        + QString::fromUtf8(tail);
+        + QString::fromUtf8(tail) + QStringLiteral("\nThe whole log: ") + whole;
 }
 
 void ScreenReader::end()

@@ -40,12 +40,13 @@ public:
     // What Orca has said so far, one utterance an entry, in order: its speech and what its
     // say-all reads.
     QStringList spoken();
-    // Waits until an utterance after the first `from` ones holds `words`; returns its index,
-    // or -1 when none comes within `limit`.
-    qsizetype waitFor(const QString &words, std::chrono::milliseconds limit, qsizetype from = 0);
+    // Waits until an utterance after the first `from` ones holds `words` (is `words`, with
+    // `whole`), case aside; returns its index, or -1 when none comes within `limit`.
+    qsizetype waitFor(const QString &words, std::chrono::milliseconds limit, qsizetype from = 0, bool whole = false);
     // What Orca said after the first `from` utterances, for failure messages.
     QString saidSince(qsizetype from);
-    // Orca's own output and the tail of its log, for failure messages.
+    // Orca's own output and the tail of its log, for failure messages; the whole log is
+    // written into the folder as orca.log.
     QString diagnostics();
 
     void end();
