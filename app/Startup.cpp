@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "assets/Pictures.h"
 #include "board/MainWindow.h"
+#include "translations/Language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,7 +61,9 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     // own while the toolkit connects to one.
     std::thread fontConfiguration(platform::loadFontConfiguration);
 
-    // No command-line arguments are read: the toolkit is given the program name only.
+    // Of the command line only "--language CODE" is read; the toolkit is given the program name
+    // only.
+    const QString askedLanguage = language::fromArguments(argc, argv);
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
 
@@ -75,6 +78,9 @@ int runProgram(int argc, char **argv, const StartupHooks &hooks)
     g_startupReason.clear();
     qInstallMessageHandler(previous);
     fontConfiguration.join();
+    // The player's language, asked for or the system's, before any text is made.
+    language::install(language::choose(askedLanguage.isEmpty() ? language::preferred() : QStringList{askedLanguage},
+                                       language::available()));
     stepDone(hooks, "app");
 
 #if QT_CONFIG(accessibility)

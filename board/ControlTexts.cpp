@@ -1,5 +1,6 @@
 #include "board/ControlTexts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 namespace korvala::texts {
@@ -7,16 +8,25 @@ namespace korvala::texts {
 namespace {
 
 // By colour code.
-constexpr const char *kPadNames[] = {"", "Blue pad", "Yellow pad", "Green pad", "Red pad"};
+constexpr const char *kPadNames[] = {"", QT_TRANSLATE_NOOP("Board", "Blue pad"),
+                                     QT_TRANSLATE_NOOP("Board", "Yellow pad"),
+                                     QT_TRANSLATE_NOOP("Board", "Green pad"),
+                                     QT_TRANSLATE_NOOP("Board", "Red pad")};
+
+// The texts' translation context.
+struct BoardTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
 
 } // namespace
 
-QString padName(Colour c) { return isPadColour(c) ? QString::fromLatin1(kPadNames[c]) : QString(); }
+QString padName(Colour c) { return isPadColour(c) ? BoardTexts::tr(kPadNames[c]) : QString(); }
 
 QString padToolTip(Colour c, QChar letter, int keypadKey)
 {
-    return padName(c) + QStringLiteral(": ") + letter.toUpper() + QStringLiteral(" or keypad ")
-        + QKeySequence(keypadKey).toString();
+    return BoardTexts::tr("%1: %2 or keypad %3", "pad tool tip: the pad's name, its letter key, its keypad key")
+        .arg(padName(c), QString(letter.toUpper()), QKeySequence(keypadKey).toString());
 }
 
 QString padDescription(QChar letter) { return QStringLiteral("Key ") + letter.toUpper(); }
@@ -24,24 +34,24 @@ QString padDescription(QChar letter) { return QStringLiteral("Key ") + letter.to
 QString faceName(Face f)
 {
     switch (f) {
-    case Face::Happy: return QStringLiteral("Happy face");
-    case Face::Sad: return QStringLiteral("Sad face");
+    case Face::Happy: return BoardTexts::tr("Happy face");
+    case Face::Sad: return BoardTexts::tr("Sad face");
     case Face::Neutral: break;
     }
-    return QStringLiteral("Neutral face");
+    return BoardTexts::tr("Neutral face");
 }
 
 QString selectorName(Selector s)
 {
     switch (s) {
-    case Selector::Start: return QStringLiteral("Start");
-    case Selector::L1: return QStringLiteral("Level 1");
-    case Selector::L2: return QStringLiteral("Level 2");
-    case Selector::L3: return QStringLiteral("Level 3");
-    case Selector::L4: return QStringLiteral("Level 4");
-    case Selector::G1: return QStringLiteral("Game 1");
-    case Selector::G2: return QStringLiteral("Game 2");
-    case Selector::G3: return QStringLiteral("Game 3");
+    case Selector::Start: return BoardTexts::tr("Start");
+    case Selector::L1: return BoardTexts::tr("Level 1");
+    case Selector::L2: return BoardTexts::tr("Level 2");
+    case Selector::L3: return BoardTexts::tr("Level 3");
+    case Selector::L4: return BoardTexts::tr("Level 4");
+    case Selector::G1: return BoardTexts::tr("Game 1");
+    case Selector::G2: return BoardTexts::tr("Game 2");
+    case Selector::G3: return BoardTexts::tr("Game 3");
     }
     return {};
 }
@@ -49,8 +59,8 @@ QString selectorName(Selector s)
 QString selectorToolTip(Selector s)
 {
     if (s == Selector::Start)
-        return QStringLiteral("Start or stop a game: Return");
-    return selectorName(s) + QStringLiteral(": Tab to it, then Space");
+        return BoardTexts::tr("Start or stop a game: Return");
+    return BoardTexts::tr("%1: Tab to it, then Space", "selector tool tip: the selector's name").arg(selectorName(s));
 }
 
 QString selectorDescription(Selector s)
@@ -100,5 +110,14 @@ QString noticeText(const Notice &n)
             + QLatin1Char('.');
     return text;
 }
+
+QString helpName() { return BoardTexts::tr("Help", "the help icon, as a screen reader says it"); }
+QString infoName() { return BoardTexts::tr("Info", "the info icon, as a screen reader says it"); }
+QString helpToolTip() { return BoardTexts::tr("info (help: F1)", "the help icon's tool tip"); }
+QString infoToolTip() { return BoardTexts::tr("info (Tab to it, then Space)", "the info icon's tool tip"); }
+
+QString startLabel() { return BoardTexts::tr("START", "board label above the start button: capitals, short"); }
+QString gameLabel() { return BoardTexts::tr("GAME", "board label above the game selectors 1 2 3: capitals, short"); }
+QString levelLabel() { return BoardTexts::tr("LEVEL", "board label above the level selectors 1 2 3 4: capitals, short"); }
 
 } // namespace korvala::texts

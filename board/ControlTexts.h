@@ -1,7 +1,8 @@
 #pragma once
 // The board controls' names as screen readers say them, their descriptions (what each does,
-// said after its name), their tool tips, which name the keys that work them, and what the
-// player is told as a game goes: all in one place.
+// said after its name), their tool tips, which name the keys that work them, the board's three
+// labels and what the player is told as a game goes: all in one place, each through the
+// toolkit's translation (context "Board"), so that the player's language is spoken and shown.
 
 #include "game/Board.h"
 
@@ -23,12 +24,17 @@ QString selectorDescription(Selector s);
 // "Wrong colour, game over. Best score for game 1: 7 colours."
 QString noticeText(const Notice &n);
 
-inline const QString kHelpName = QStringLiteral("Help");
-inline const QString kInfoName = QStringLiteral("Info");
+QString helpName();
+QString infoName();
 // The icons' tool tip was "info" alone before they had keys; it still begins so.
-inline const QString kHelpToolTip = QStringLiteral("info (help: F1)");
-inline const QString kInfoToolTip = QStringLiteral("info (Tab to it, then Space)");
+QString helpToolTip();
+QString infoToolTip();
 inline const QString kHelpDescription = QStringLiteral("Rules of the three games, F1");
 inline const QString kInfoDescription = QStringLiteral("Best scores and links");
+
+// The board's labels above START, the game selectors and the level selectors.
+QString startLabel();
+QString gameLabel();
+QString levelLabel();
 
 } // namespace korvala::texts

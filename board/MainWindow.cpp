@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace korvala {
@@ -172,6 +173,30 @@ QLabel *MainWindow::addLabel(const char *name, QPoint pos, const QString &captio
     return l;
 }
 
+// A label in the player's language keeps to its place on the black handle: centred where the
+// English word stands, in a smaller size where the word is wider or taller than the place, so
+// that it never covers a selector or its neighbour. The English word is placed as it always was.
+QLabel *MainWindow::addBoardLabel(const char *name, QPoint pos, const char *english, const QString &caption,
+                                  QRect place)
+{
+    QLabel *l = addLabel(name, pos, QString::fromLatin1(english), true);
+    if (caption == QLatin1String(english))
+        return l;
+    const int centre = l->x() + l->width() / 2;
+    l->setText(caption);
+    QFont f = l->font();
+    QSize size = l->sizeHint();
+    while ((size.width() > place.width() || size.height() > place.height()) && f.pointSizeF() > 5.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+        size = l->sizeHint();
+    }
+    size = size.boundedTo(place.size());
+    const int left = std::clamp(centre - size.width() / 2, place.left(), place.left() + place.width() - size.width());
+    l->setGeometry(left, pos.y(), size.width(), size.height());
+    return l;
+}
+
 GroupedToggleButton *MainWindow::addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
                                              ToggleGroup *group, bool down)
 {
@@ -223,21 +248,21 @@ void MainWindow::buildControls()
     auto *startGroup = new ToggleGroup(this);
     auto *levelGroup = new ToggleGroup(this);
     auto *gameGroup = new ToggleGroup(this);
-    Label1 = addLabel("Label1", {148, 312}, "START", true);
+    Label1 = addBoardLabel("Label1", {148, 312}, "START", texts::startLabel(), {88, 312, 154, 16});
     addSelector(Selector::Start, "SpeedbuttonStart", QRect(156, 328, 21, 21), QString(), startGroup, false);
-    Label2 = addLabel("Label2", {192, 360}, "LEVEL", true);
+    Label2 = addBoardLabel("Label2", {192, 360}, "LEVEL", texts::levelLabel(), {160, 360, 82, 16});
     addSelector(Selector::L1, "SpeedButtonL1", QRect(176, 376, 16, 16), "1", levelGroup, true);
     addSelector(Selector::L2, "SpeedButtonL2", QRect(192, 376, 16, 16), "2", levelGroup, false);
     addSelector(Selector::L3, "SpeedButtonL3", QRect(208, 376, 16, 16), "3", levelGroup, false);
     addSelector(Selector::L4, "SpeedButtonL4", QRect(224, 376, 16, 16), "4", levelGroup, false);
     Image1 = addPicture("Image1", QRect(277, 392, 32, 32), true);
-    Image1->setToolTip(texts::kInfoToolTip);
-    Label3 = addLabel("Label3", {104, 360}, "GAME", true);
+    Image1->setToolTip(texts::infoToolTip());
+    Label3 = addBoardLabel("Label3", {104, 360}, "GAME", texts::gameLabel(), {88, 360, 72, 16});
     addSelector(Selector::G1, "SpeedButtonG1", QRect(96, 376, 16, 16), "1", gameGroup, true);
     addSelector(Selector::G2, "SpeedButtonG2", QRect(112, 376, 16, 16), "2", gameGroup, false);
     addSelector(Selector::G3, "SpeedButtonG3", QRect(128, 376, 16, 16), "3", gameGroup, false);
     Imagehelp = addPicture("Imagehelp", QRect(29, 392, 32, 32), true);
-    Imagehelp->setToolTip(texts::kHelpToolTip);
+    Imagehelp->setToolTip(texts::helpToolTip());
     Label4 = addLabel("Label4", {8, 442}, QString(), false);
     Label4->hide();
     Label5 = addLabel("Label5", {8, 456}, QString(), false);
@@ -263,10 +288,10 @@ void MainWindow::buildControls()
     connect(Image1, &PictureControl::clicked, this, &MainWindow::Image1Click);
     connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
     Image1->setAccessibleRole(QAccessible::Button);
-    Image1->setAccessibleName(texts::kInfoName);
+    Image1->setAccessibleName(texts::infoName());
     Image1->setAccessibleDescription(texts::kInfoDescription);
     Imagehelp->setAccessibleRole(QAccessible::Button);
-    Imagehelp->setAccessibleName(texts::kHelpName);
+    Imagehelp->setAccessibleName(texts::helpName());
     Imagehelp->setAccessibleDescription(texts::kHelpDescription);
     announcement_ = new Announcement(this);
 
@@ -490,9 +515,14 @@ void MainWindow::setLabelText(TextLabel l, const std::string &text)
 
 void MainWindow::setBestScoreText(int game, const std::string &text)
 {
-    // A window not made yet reads the scores when it first comes up.
-    if (FormInfo)
-        FormInfo->setBestScoreText(game, QString::fromStdString(text));
+    // A window not made yet reads the scores when it first comes up. The engine's words are
+    // English ("13 colors"): the window says its number in the player's language.
+    if (!FormInfo)
+        return;
+    const QString english = QString::fromStdString(text);
+    bool isScore = false;
+    const int score = english.section(QLatin1Char(' '), 0, 0).toInt(&isScore);
+    FormInfo->setBestScoreText(game, isScore ? InfoWindow::bestScoreText(score) : english);
 }
 
 void MainWindow::notice(const Notice &n) { announcement_->say(texts::noticeText(n)); }

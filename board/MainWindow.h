@@ -88,6 +88,7 @@ private:
     void setPadPicture(Colour c, PadPicture p);
     void setFacePicture(Face f);
     QLabel *addLabel(const char *name, QPoint at, const QString &caption, bool board);
+    QLabel *addBoardLabel(const char *name, QPoint at, const char *english, const QString &caption, QRect place);
     GroupedToggleButton *addSelector(Selector s, const char *name, QRect geometry, const QString &caption,
                                      ToggleGroup *group, bool down);
     void connectPad(Colour c);

@@ -5,7 +5,9 @@
 #include "assets/Pictures.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace korvala {
 
@@ -56,6 +58,13 @@ HelpWindow::HelpWindow(QWidget *parent)
     richEditAide_->setTabChangesFocus(false);
     richEditAide_->setFocusPolicy(Qt::StrongFocus);
     // Each stored line becomes one paragraph; plain text keeps every blank as it is.
+    // A language written right to left runs the text so, each paragraph aligned to the right.
+    if (dialogsDirection() == Qt::RightToLeft) {
+        setLayoutDirection(Qt::RightToLeft);
+        QTextOption option = richEditAide_->document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        richEditAide_->document()->setDefaultTextOption(option);
+    }
     richEditAide_->setPlainText(helpLines().join(QLatin1Char('\n')));
     richEditAide_->setReadOnly(true);
     richEditAide_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,6 +1,7 @@
 #include "dialogs/InfoWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dialogs/BuildSettings.h"
 #include "dialogs/ButtonPicture.h"
@@ -9,6 +10,7 @@
 #include "dialogs/SecondaryWindow.h"
 #include "assets/Pictures.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -61,10 +63,27 @@ LabelUrl *addLink(QWidget *parent, const char *name, const char *address, const 
     return link;
 }
 
+// The window's texts' translation context.
+struct InfoTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Info)
+};
+
+// A label too wide for the room it has is drawn a pixel smaller at a time, down to 8 pixels.
+void shrinkToWidth(QLabel *label, int room)
+{
+    QFont f = label->font();
+    while (label->sizeHint().width() > room && f.pixelSize() > 8) {
+        f.setPixelSize(f.pixelSize() - 1);
+        label->setFont(f);
+    }
+}
+
 // The maker's texts are settings of the build and may be longer than their laid-out boxes: a
 // centred label whose text does not fit grows evenly about its centre, within the window.
 void fitCentredText(QLabel *label, int windowWidth)
 {
+    shrinkToWidth(label, windowWidth - 8);
     const int needed = label->sizeHint().width();
     if (needed <= label->width())
         return;
@@ -106,7 +125,7 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     label1_->setGeometry(64, 88, 201, 17);
     label1_->setAutoFillBackground(true);
 
-    QLabel *label2 = addLabel(this, "Label2", QStringLiteral("by ") + QString::fromUtf8(build::Author),
+    QLabel *label2 = addLabel(this, "Label2", InfoTexts::tr("by %1", "the author credit: the author's name").arg(QString::fromUtf8(build::Author)),
                               title);
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2->setGeometry(32, 120, 225, 17);
@@ -120,8 +139,8 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
         image1->setPixmap(QPixmap::fromImage(ratio == 1.0 ? programIcon : Pictures::instance().iconProgramAt(ratio)));
 
     QLabel *label3 = addLabel(this, "Label3",
-                              QString::fromUtf8(build::GroupService)
-                                  + QStringLiteral(" Group : Zendrik Software"),
+                              InfoTexts::tr("%1 Group : Zendrik Software", "the group's heading: the hosting service's name")
+                                  .arg(QString::fromUtf8(build::GroupService)),
                               title);
     label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label3->setGeometry(40, 184, 225, 17);
@@ -169,17 +188,55 @@ InfoWindow::InfoWindow(BestScores bestScores, QWidget *parent)
     scores->setGeometry(panel2->rect().adjusted(1, 1, -1, -1));
 
     const QFont heading = pixelFont(Arial, 12, true, false, true);
-    addPanelLabel(scores, "Label4", QStringLiteral("Best scores"), heading, QPoint(32, 8));
-    addPanelLabel(scores, "Label5", QStringLiteral("Game 1 :"), heading, QPoint(8, 32));
-    addPanelLabel(scores, "Label6", QStringLiteral("Game 2 :"), heading, QPoint(8, 56));
-    addPanelLabel(scores, "Label7", QStringLiteral("Game 3 :"), heading, QPoint(8, 80));
+    scoresHeading_ = addPanelLabel(scores, "Label4", InfoTexts::tr("Best scores"), heading, QPoint(32, 8));
+    const char *const headingNames[] = {"Label5", "Label6", "Label7"};
     const QFont score = pixelFont(Arial, 12, true);
     const char *const scoreNames[] = {"LabelBestG1", "LabelBestG2", "LabelBestG3"};
     for (int game = 0; game < 3; ++game) {
+        gameHeadings_[static_cast<std::size_t>(game)] =
+            addPanelLabel(scores, headingNames[game], InfoTexts::tr("Game %1 :", "a game's best score follows").arg(game + 1),
+                          heading, QPoint(8, 32 + 24 * game));
         QLabel *label = addPanelLabel(scores, scoreNames[game], bestScoreText(0), score,
                                       QPoint(64, 32 + 24 * game));
         setTextColour(label, Qt::black);
         labelBest_[static_cast<std::size_t>(game)] = label;
+    }
+    // A language written right to left runs the window's texts so, aligned to the right.
+    if (const Qt::LayoutDirection direction = dialogsDirection(); direction == Qt::RightToLeft)
+        setLayoutDirection(direction);
+    placeScores();
+}
+
+// The score panel as laid out: "Best scores" at 32, each game's heading at 8 and its score at
+// 64. A longer word in another language moves the score on past it, and a row still too long
+// for the panel is drawn smaller; right to left, the panel reads from its right edge.
+void InfoWindow::placeScores()
+{
+    const int room = scoresHeading_->parentWidget()->width() - 8;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    auto place = [&](QLabel *label, int x, int y) {
+        label->adjustSize();
+        label->move(mirrored ? room + 8 - x - label->width() : x, y);
+    };
+    scoresHeading_->adjustSize();
+    shrinkToWidth(scoresHeading_, room);
+    const int headingWidth = scoresHeading_->sizeHint().width();
+    place(scoresHeading_, 32 + headingWidth <= room + 4 ? 32 : (room + 8 - headingWidth) / 2, 8);
+    for (std::size_t game = 0; game < 3; ++game) {
+        QLabel *heading = gameHeadings_[game];
+        QLabel *score = labelBest_[game];
+        auto scoreAt = [&] { return std::max(64, 8 + heading->sizeHint().width() + 4); };
+        QFont headingFont = heading->font();
+        QFont scoreFont = score->font();
+        while (scoreAt() + score->sizeHint().width() > room + 4 && scoreFont.pixelSize() > 8) {
+            headingFont.setPixelSize(headingFont.pixelSize() - 1);
+            scoreFont.setPixelSize(scoreFont.pixelSize() - 1);
+            heading->setFont(headingFont);
+            score->setFont(scoreFont);
+        }
+        const int y = 32 + 24 * static_cast<int>(game);
+        place(heading, 8, y);
+        place(score, scoreAt(), y);
     }
 }
 
@@ -205,12 +262,21 @@ void InfoWindow::setBestScoreText(int game, const QString &text)
     if (QLabel *label = bestScoreLabel(game)) {
         label->setText(text);
         label->adjustSize();
+        placeScores();
     }
 }
 
 QString InfoWindow::bestScoreText(int score)
 {
-    return QString::number(score) + QStringLiteral(" colors");
+    // In English "N colors" for every N, "1 colors" included; other languages have their forms.
+    // The toolkit counts from 0 up: a negative score (a record edited by hand) takes the forms
+    // of its size and keeps its sign.
+    const int size = score < 0 ? (score == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -score)
+                               : score;
+    QString text = InfoTexts::tr("%n colors", "a best score: the number of colours repeated", size);
+    if (score < 0)
+        text.replace(QString::number(size), QString::number(score));
+    return text;
 }
 
 void InfoWindow::showEvent(QShowEvent *event)

@@ -32,7 +32,8 @@ public:
     // Keeps a game's label current while the window is open; games other than 1 to 3 are ignored.
     void setBestScoreText(int game, const QString &text);
 
-    // "<score> colors", with no singular form: "1 colors".
+    // "<score> colors", with no singular form in English: "1 colors"; in the player's language
+    // with its plural forms.
     static QString bestScoreText(int score);
 
     QLabel *titleLabel() const { return label1_; }
@@ -46,6 +47,7 @@ protected:
 
 private:
     void FormShow();
+    void placeScores();
     void SpeedButton1Click();
 
     BestScores bestScores_;
@@ -54,6 +56,8 @@ private:
     LabelUrl *labelUrl3_ = nullptr;
     PictureButton *speedButton1_ = nullptr;
     std::array<QLabel *, 3> labelBest_{};
+    QLabel *scoresHeading_ = nullptr;
+    std::array<QLabel *, 3> gameHeadings_{};
 };
 
 } // namespace korvala

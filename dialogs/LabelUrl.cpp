@@ -81,7 +81,7 @@ void LabelUrl::click()
         return;
     } catch (...) {
         QMessageBox::critical(this, QString::fromLatin1(kProgramTitle),
-                              QStringLiteral("Unknown error."));
+                              QApplication::translate("Info", "Unknown error."));
         return;
     }
     openAddress(url_);

@@ -4,6 +4,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/WindowKeys.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -41,6 +42,13 @@ void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
     if (const qreal ratio = window->devicePixelRatioF(); iconAt && ratio != 1.0)
         icon.addPixmap(QPixmap::fromImage(iconAt(ratio)));
     window->setWindowIcon(icon);
+}
+
+Qt::LayoutDirection dialogsDirection()
+{
+    const QString direction = QCoreApplication::translate(
+        "Dialogs", "LTR", "the direction the language is written in: RTL for right to left, else LTR");
+    return direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QFont pixelFont(const QString &family, int pixelSize, bool bold, bool italic, bool underline)

@@ -24,6 +24,10 @@ inline constexpr char kProgramTitle[] = "Korvala";
 void setUpSecondaryWindow(QWidget *window, QSize clientSize, QPoint position,
                           const QString &iconResource, const DrawAtRatio &iconAt = {});
 
+// The direction the info and help windows' texts run in, as the player's language writes:
+// right to left for a translation that says "RTL". The board keeps its own places whatever it is.
+Qt::LayoutDirection dialogsDirection();
+
 // A font of the given family at a character height in pixels.
 QFont pixelFont(const QString &family, int pixelSize, bool bold = false, bool italic = false,
                 bool underline = false);
