@@ -16,7 +16,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-audio-plugins
   sway grim libwayland-dev
   clang
-  fonts-liberation2
+  fonts-liberation2 fonts-noto-cjk fonts-noto-core
   desktop-file-utils appstream
   dpkg-dev lintian
 )

@@ -5,112 +5,112 @@
     <name>Board</name>
     <message>
         <source>Blue pad</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأزرق</translation>
     </message>
     <message>
         <source>Yellow pad</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأصفر</translation>
     </message>
     <message>
         <source>Green pad</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأخضر</translation>
     </message>
     <message>
         <source>Red pad</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر الأحمر</translation>
     </message>
     <message>
         <source>%1: %2 or keypad %3</source>
         <comment>pad tool tip: the pad&apos;s name, its letter key, its keypad key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 أو لوحة الأرقام %3</translation>
     </message>
     <message>
         <source>Happy face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه سعيد</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه حزين</translation>
     </message>
     <message>
         <source>Neutral face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه عادي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى 4</translation>
     </message>
     <message>
         <source>Game 1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة 1</translation>
     </message>
     <message>
         <source>Game 2</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة 2</translation>
     </message>
     <message>
         <source>Game 3</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة 3</translation>
     </message>
     <message>
         <source>Start or stop a game: Return</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء اللعب أو إيقافه: Enter</translation>
     </message>
     <message>
         <source>%1: Tab to it, then Space</source>
         <comment>selector tool tip: the selector&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: انتقل إليه بزر Tab ثم اضغط المسافة</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>the help icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>المساعدة</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>the info icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>info (help: F1)</source>
         <comment>the help icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات (المساعدة: F1)</translation>
     </message>
     <message>
         <source>info (Tab to it, then Space)</source>
         <comment>the info icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات (انتقل إليها بزر Tab ثم اضغط المسافة)</translation>
     </message>
     <message>
         <source>START</source>
         <comment>board label above the start button: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>GAME</source>
         <comment>board label above the game selectors 1 2 3: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة</translation>
     </message>
     <message>
         <source>LEVEL</source>
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <message>
         <source>LTR</source>
         <comment>the direction the language is written in: RTL for right to left, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -127,18 +127,18 @@
         <source>Korvala is a memory game of colours and tones for your desktop: 
 the board lights its coloured pads and sounds their tones one after 
 another, and you repeat them in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala لعبة ذاكرة بالألوان والأصوات لحاسوبك: تضيء اللوحة أزرارها الملونة وتُسمعك أصواتها واحدًا بعد الآخر، وعليك أن تعيدها بالترتيب نفسه.</translation>
     </message>
     <message>
         <source>This program will train your visual memory and your audio memory.
 Each game starts when clicking the START button.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه اللعبة تدرّب ذاكرتك البصرية وذاكرتك السمعية. تبدأ كل لعبة عندما تنقر على زر «ابدأ».</translation>
     </message>
     <message>
         <source>Game selector to 1. One player plays.
 The purpose is to make the user replay the sequence played by 
 the computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة 1. يلعب لاعب واحد. الهدف هو أن تعيد السلسلة التي عزفها الحاسوب.</translation>
     </message>
     <message>
         <source>Korvala starts with just one colour. Repeat that color by 
@@ -148,32 +148,32 @@ Repeat these 2 colors in order.
 Then Korvala will duplicate these 2 first colors and add one.
 Continue playing as long as you can repeat each sequence of 
 colors correctly. </source>
-        <translation type="unfinished"></translation>
+        <translation>تبدأ Korvala بلون واحد فقط. أعده بالنقر عليه. ثم تعيد Korvala هذا اللون الأول وتضيف لونًا آخر. أعد هذين اللونين بالترتيب. بعد ذلك تعيد Korvala اللونين الأولين وتضيف لونًا جديدًا. واصل اللعب ما دمت تستطيع إعادة كل سلسلة دون خطأ.</translation>
     </message>
     <message>
         <source>The full length of the sequence is 8 colours at level 1,  14 colours 
 at level 2, 20 colours at level 3 and 31 colours at level 4.
 After 5th, 9th and 13th colour, Korvala increases speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول السلسلة الكاملة 8 ألوان في المستوى 1، و14 لونًا في المستوى 2، و20 لونًا في المستوى 3، و31 لونًا في المستوى 4. بعد اللون الخامس والتاسع والثالث عشر تزداد سرعة Korvala.</translation>
     </message>
     <message>
         <source>When replaying the current sequence, the player is given a time 
 delay of 5 seconds between clicking each colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما تعيد السلسلة، لديك 5 ثوانٍ للنقر على كل لون.</translation>
     </message>
     <message>
         <source>You succeed when you replay exactly  the full sequence at a 
 given level with no error.
 You loose when you click a false colour or if you wait beyond the 
 time delay between two successive colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>تفوز عندما تعيد السلسلة الكاملة للمستوى الذي اخترته دون أي خطأ. وتخسر إذا نقرت على لون خاطئ أو انتظرت بين لونين أكثر من الوقت المسموح.</translation>
     </message>
     <message>
         <source>Game selector to 2. Level is automatically switched to 4.
 One or more players can play together.
 The purpose is to create a longer and longer sequence of colors 
 until a maximum of 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة 2. يتحول المستوى وحده إلى 4. يمكن أن يلعب لاعب واحد أو أكثر معًا. الهدف هو بناء سلسلة ألوان تطول شيئًا فشيئًا حتى 31 لونًا.</translation>
     </message>
     <message>
         <source>Korvala ONLY gives the first color of the sequence.
@@ -186,7 +186,7 @@ Then restarts the game with the remaining players.
 The last player left in the game wins.
 If a player succeeds in repeating the longest sequence of 31 
 colors, he is also the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطي Korvala اللون الأول فقط من السلسلة. يعيده اللاعب الأول ويضيف لونًا. ثم يعيد اللاعب التالي اللونين الأولين ويضيف لونًا. وهكذا يعيد كل لاعب بدوره السلسلة كلها ويضيف لونًا. من يخطئ في إعادة السلسلة يخرج من اللعبة. ثم تبدأ اللعبة من جديد مع اللاعبين الباقين. يفوز آخر لاعب يبقى في اللعبة. ومن ينجح في إعادة أطول سلسلة، 31 لونًا، يفوز أيضًا.</translation>
     </message>
     <message>
         <source>Playing alone is obviously possible but the game will be less 
@@ -194,12 +194,12 @@ attractive as far as your can create a very repetitive sequence of
 colors.
 But ... even with a repetitive sequence maybe you will get some 
 difficulty to reach the maximum of 31 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك طبعًا أن تلعب وحدك، لكن اللعبة تصبح أقل متعة لأنك تستطيع أن تصنع سلسلة مكررة جدًا. ولكن… حتى مع سلسلة مكررة، ليس من السهل الوصول إلى 31 لونًا!</translation>
     </message>
     <message>
         <source>As in game 1, each player is given a time delay of 5 seconds to 
 repeat each color of the last sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>كما في اللعبة 1، لدى كل لاعب 5 ثوانٍ لإعادة كل لون من السلسلة.</translation>
     </message>
     <message>
         <source>Game selector to 3. Level is automatically switched to 4.
@@ -208,7 +208,7 @@ The longest sequence is 31.
 Each player chooses a color and click ONLY that color.
 Play like in game 1 except that each player clicks its chosen color 
 in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة 3. يتحول المستوى وحده إلى 4. يلعب معًا لاعبان أو ثلاثة أو أربعة. أطول سلسلة 31 لونًا. يختار كل لاعب لونًا وينقر على هذا اللون فقط. العب كما في اللعبة 1، إلا أن كل لاعب ينقر على لونه في مكانه الصحيح من السلسلة.</translation>
     </message>
     <message>
         <source>If a player fails to click his color in the proper sequence, he is 
@@ -217,74 +217,71 @@ Also, if a player waits more than 5 seconds to click, he is
 eliminated.
 Then Korvala starts a new sequence with the remaining 
 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>اللاعب الذي لا ينقر على لونه في الوقت الصحيح يخرج، ويخرج لونه معه. ومن ينتظر أكثر من 5 ثوانٍ قبل أن ينقر يخرج أيضًا. ثم تبدأ Korvala سلسلة جديدة بالألوان الباقية.</translation>
     </message>
     <message>
         <source>The last color and last player in the game is the winner !</source>
-        <translation type="unfinished"></translation>
+        <translation>يفوز آخر لون يبقى في اللعبة ومعه لاعبه!</translation>
     </message>
     <message>
         <source>If the case of three players, start the game normally but DON&apos;T 
 ANSWER to the first color played by Korvala.
 This color will be eliminated and the three players play with the 
 three remaining colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنتم ثلاثة لاعبين، ابدأوا اللعبة كالمعتاد ولكن لا تجيبوا على اللون الأول الذي تعزفه Korvala. يخرج هذا اللون، ويلعب اللاعبون الثلاثة بالألوان الثلاثة الباقية.</translation>
     </message>
     <message>
         <source>If the case of two players, each player chooses two colors to play 
 with them. If one of his color is elimanated, he continues playing 
 with his second color.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنتما لاعبين اثنين، يختار كل لاعب لونين ويلعب بهما. وإذا خرج أحد لونيه، يتابع اللعب باللون الآخر.</translation>
     </message>
     <message>
         <source>Enjoy the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>استمتع باللعب!</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s heading in the help text</comment>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة %1:</translation>
     </message>
 </context>
 <context>
     <name>Info</name>
     <message>
-        <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoTexts</name>
-    <message>
         <source>by %1</source>
         <comment>the author credit: the author&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>من إعداد %1</translation>
     </message>
     <message>
         <source>%1 Group : Zendrik Software</source>
         <comment>the group&apos;s heading: the hosting service&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة %1: Zendrik Software</translation>
     </message>
     <message>
         <source>Best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل النتائج</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s best score follows</comment>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة %1:</translation>
     </message>
     <message numerus="yes">
         <source>%n colors</source>
         <comment>a best score: the number of colours repeated</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n لون</numerusform>
+            <numerusform>%n لون</numerusform>
+            <numerusform>%n لونان</numerusform>
+            <numerusform>%n ألوان</numerusform>
+            <numerusform>%n لونًا</numerusform>
+            <numerusform>%n لون</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطأ غير معروف.</translation>
     </message>
 </context>
 </TS>

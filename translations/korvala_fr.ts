@@ -5,112 +5,112 @@
     <name>Board</name>
     <message>
         <source>Blue pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche bleue</translation>
     </message>
     <message>
         <source>Yellow pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche jaune</translation>
     </message>
     <message>
         <source>Green pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche verte</translation>
     </message>
     <message>
         <source>Red pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche rouge</translation>
     </message>
     <message>
         <source>%1: %2 or keypad %3</source>
         <comment>pad tool tip: the pad&apos;s name, its letter key, its keypad key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ou pavé numérique %3</translation>
     </message>
     <message>
         <source>Happy face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage content</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage triste</translation>
     </message>
     <message>
         <source>Neutral face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage neutre</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Game 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu 1</translation>
     </message>
     <message>
         <source>Game 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu 2</translation>
     </message>
     <message>
         <source>Game 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu 3</translation>
     </message>
     <message>
         <source>Start or stop a game: Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer ou arrêter une partie : Entrée</translation>
     </message>
     <message>
         <source>%1: Tab to it, then Space</source>
         <comment>selector tool tip: the selector&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : Tab jusqu’ici, puis Espace</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>the help icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>the info icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>info (help: F1)</source>
         <comment>the help icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>infos (aide : F1)</translation>
     </message>
     <message>
         <source>info (Tab to it, then Space)</source>
         <comment>the info icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>infos (Tab jusqu’ici, puis Espace)</translation>
     </message>
     <message>
         <source>START</source>
         <comment>board label above the start button: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>DÉPART</translation>
     </message>
     <message>
         <source>GAME</source>
         <comment>board label above the game selectors 1 2 3: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>JEU</translation>
     </message>
     <message>
         <source>LEVEL</source>
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>NIVEAU</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <message>
         <source>LTR</source>
         <comment>the direction the language is written in: RTL for right to left, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -127,18 +127,18 @@
         <source>Korvala is a memory game of colours and tones for your desktop: 
 the board lights its coloured pads and sounds their tones one after 
 another, and you repeat them in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala est un jeu de mémoire de couleurs et de sons pour ton ordinateur : le plateau allume ses touches de couleur et fait entendre leurs sons l’un après l’autre, et tu les répètes dans le même ordre.</translation>
     </message>
     <message>
         <source>This program will train your visual memory and your audio memory.
 Each game starts when clicking the START button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu entraîne ta mémoire des yeux et ta mémoire des oreilles. Chaque partie commence quand tu cliques sur le bouton DÉPART.</translation>
     </message>
     <message>
         <source>Game selector to 1. One player plays.
 The purpose is to make the user replay the sequence played by 
 the computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de jeu sur 1. Un seul joueur joue. Le but est de rejouer la suite jouée par l’ordinateur.</translation>
     </message>
     <message>
         <source>Korvala starts with just one colour. Repeat that color by 
@@ -148,32 +148,32 @@ Repeat these 2 colors in order.
 Then Korvala will duplicate these 2 first colors and add one.
 Continue playing as long as you can repeat each sequence of 
 colors correctly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala commence avec une seule couleur. Répète-la en cliquant dessus. Puis Korvala rejoue cette première couleur et en ajoute une. Répète ces 2 couleurs dans l’ordre. Korvala rejoue alors ces 2 premières couleurs et en ajoute encore une. Continue tant que tu arrives à répéter chaque suite sans te tromper.</translation>
     </message>
     <message>
         <source>The full length of the sequence is 8 colours at level 1,  14 colours 
 at level 2, 20 colours at level 3 and 31 colours at level 4.
 After 5th, 9th and 13th colour, Korvala increases speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite complète compte 8 couleurs au niveau 1, 14 au niveau 2, 20 au niveau 3 et 31 au niveau 4. Après la 5e, la 9e et la 13e couleur, Korvala va plus vite.</translation>
     </message>
     <message>
         <source>When replaying the current sequence, the player is given a time 
 delay of 5 seconds between clicking each colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand tu rejoues la suite, tu as 5 secondes pour cliquer sur chaque couleur.</translation>
     </message>
     <message>
         <source>You succeed when you replay exactly  the full sequence at a 
 given level with no error.
 You loose when you click a false colour or if you wait beyond the 
 time delay between two successive colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu gagnes quand tu rejoues toute la suite du niveau choisi sans erreur. Tu perds si tu cliques sur une mauvaise couleur ou si tu attends plus longtemps que le temps permis entre deux couleurs.</translation>
     </message>
     <message>
         <source>Game selector to 2. Level is automatically switched to 4.
 One or more players can play together.
 The purpose is to create a longer and longer sequence of colors 
 until a maximum of 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de jeu sur 2. Le niveau passe tout seul à 4. Un ou plusieurs joueurs peuvent jouer ensemble. Le but est de construire une suite de couleurs de plus en plus longue, jusqu’à 31.</translation>
     </message>
     <message>
         <source>Korvala ONLY gives the first color of the sequence.
@@ -186,7 +186,7 @@ Then restarts the game with the remaining players.
 The last player left in the game wins.
 If a player succeeds in repeating the longest sequence of 31 
 colors, he is also the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala donne SEULEMENT la première couleur de la suite. Le premier joueur la répète et en ajoute une. Le joueur suivant répète les 2 premières couleurs et en ajoute une. Chacun à son tour répète toute la suite et ajoute une couleur. Celui qui se trompe en répétant la suite est éliminé. La partie reprend alors avec les joueurs qui restent. Le dernier joueur en jeu gagne. Celui qui réussit à répéter la plus longue suite, 31 couleurs, gagne aussi.</translation>
     </message>
     <message>
         <source>Playing alone is obviously possible but the game will be less 
@@ -194,12 +194,12 @@ attractive as far as your can create a very repetitive sequence of
 colors.
 But ... even with a repetitive sequence maybe you will get some 
 difficulty to reach the maximum of 31 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>On peut bien sûr jouer seul, mais le jeu est moins amusant, car on peut alors inventer une suite très répétitive. Mais… même avec une suite répétitive, atteindre 31 couleurs n’est pas si facile !</translation>
     </message>
     <message>
         <source>As in game 1, each player is given a time delay of 5 seconds to 
 repeat each color of the last sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme au jeu 1, chaque joueur a 5 secondes pour répéter chaque couleur de la suite.</translation>
     </message>
     <message>
         <source>Game selector to 3. Level is automatically switched to 4.
@@ -208,7 +208,7 @@ The longest sequence is 31.
 Each player chooses a color and click ONLY that color.
 Play like in game 1 except that each player clicks its chosen color 
 in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de jeu sur 3. Le niveau passe tout seul à 4. Deux, trois ou quatre joueurs peuvent jouer ensemble. La plus longue suite compte 31 couleurs. Chaque joueur choisit une couleur et clique SEULEMENT sur celle-ci. On joue comme au jeu 1, sauf que chaque joueur clique sur sa couleur au bon moment de la suite.</translation>
     </message>
     <message>
         <source>If a player fails to click his color in the proper sequence, he is 
@@ -217,70 +217,67 @@ Also, if a player waits more than 5 seconds to click, he is
 eliminated.
 Then Korvala starts a new sequence with the remaining 
 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur qui ne clique pas sur sa couleur au bon moment est éliminé, et sa couleur avec lui. Celui qui attend plus de 5 secondes pour cliquer est éliminé lui aussi. Korvala commence alors une nouvelle suite avec les couleurs qui restent.</translation>
     </message>
     <message>
         <source>The last color and last player in the game is the winner !</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière couleur en jeu, et son joueur, gagne !</translation>
     </message>
     <message>
         <source>If the case of three players, start the game normally but DON&apos;T 
 ANSWER to the first color played by Korvala.
 This color will be eliminated and the three players play with the 
 three remaining colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>À trois joueurs, commencez la partie normalement mais NE RÉPONDEZ PAS à la première couleur jouée par Korvala. Cette couleur est éliminée, et les trois joueurs jouent avec les trois couleurs qui restent.</translation>
     </message>
     <message>
         <source>If the case of two players, each player chooses two colors to play 
 with them. If one of his color is elimanated, he continues playing 
 with his second color.</source>
-        <translation type="unfinished"></translation>
+        <translation>À deux joueurs, chaque joueur choisit deux couleurs et joue avec les deux. Si l’une d’elles est éliminée, il continue avec l’autre.</translation>
     </message>
     <message>
         <source>Enjoy the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon jeu !</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s heading in the help text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu %1 :</translation>
     </message>
 </context>
 <context>
     <name>Info</name>
     <message>
-        <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoTexts</name>
-    <message>
         <source>by %1</source>
         <comment>the author credit: the author&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>par %1</translation>
     </message>
     <message>
         <source>%1 Group : Zendrik Software</source>
         <comment>the group&apos;s heading: the hosting service&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1 : Zendrik Software</translation>
     </message>
     <message>
         <source>Best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s best score follows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu %1 :</translation>
     </message>
     <message numerus="yes">
         <source>%n colors</source>
         <comment>a best score: the number of colours repeated</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n couleur</numerusform>
+            <numerusform>%n couleurs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
     </message>
 </context>
 </TS>

@@ -5,112 +5,112 @@
     <name>Board</name>
     <message>
         <source>Blue pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto blu</translation>
     </message>
     <message>
         <source>Yellow pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto giallo</translation>
     </message>
     <message>
         <source>Green pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto verde</translation>
     </message>
     <message>
         <source>Red pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto rosso</translation>
     </message>
     <message>
         <source>%1: %2 or keypad %3</source>
         <comment>pad tool tip: the pad&apos;s name, its letter key, its keypad key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 o tastierino numerico %3</translation>
     </message>
     <message>
         <source>Happy face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina felice</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina triste</translation>
     </message>
     <message>
         <source>Neutral face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina neutra</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello 4</translation>
     </message>
     <message>
         <source>Game 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco 1</translation>
     </message>
     <message>
         <source>Game 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco 2</translation>
     </message>
     <message>
         <source>Game 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco 3</translation>
     </message>
     <message>
         <source>Start or stop a game: Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia o ferma una partita: Invio</translation>
     </message>
     <message>
         <source>%1: Tab to it, then Space</source>
         <comment>selector tool tip: the selector&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: arrivaci con Tab, poi Spazio</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>the help icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>the info icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>info (help: F1)</source>
         <comment>the help icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>info (aiuto: F1)</translation>
     </message>
     <message>
         <source>info (Tab to it, then Space)</source>
         <comment>the info icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>info (arrivaci con Tab, poi Spazio)</translation>
     </message>
     <message>
         <source>START</source>
         <comment>board label above the start button: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>VIA</translation>
     </message>
     <message>
         <source>GAME</source>
         <comment>board label above the game selectors 1 2 3: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>GIOCO</translation>
     </message>
     <message>
         <source>LEVEL</source>
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>LIVELLO</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <message>
         <source>LTR</source>
         <comment>the direction the language is written in: RTL for right to left, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -127,18 +127,18 @@
         <source>Korvala is a memory game of colours and tones for your desktop: 
 the board lights its coloured pads and sounds their tones one after 
 another, and you repeat them in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala è un gioco di memoria con colori e suoni per il tuo computer: il tabellone accende i suoi tasti colorati e ne fa sentire i suoni uno dopo l’altro, e tu li ripeti nello stesso ordine.</translation>
     </message>
     <message>
         <source>This program will train your visual memory and your audio memory.
 Each game starts when clicking the START button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco allena la tua memoria visiva e la tua memoria uditiva. Ogni partita comincia quando fai clic sul pulsante VIA.</translation>
     </message>
     <message>
         <source>Game selector to 1. One player plays.
 The purpose is to make the user replay the sequence played by 
 the computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore del gioco su 1. Gioca una sola persona. Lo scopo è ripetere la sequenza suonata dal computer.</translation>
     </message>
     <message>
         <source>Korvala starts with just one colour. Repeat that color by 
@@ -148,32 +148,32 @@ Repeat these 2 colors in order.
 Then Korvala will duplicate these 2 first colors and add one.
 Continue playing as long as you can repeat each sequence of 
 colors correctly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala comincia con un solo colore. Ripetilo facendo clic su di esso. Poi Korvala risuona questo primo colore e ne aggiunge uno. Ripeti questi 2 colori in ordine. Poi Korvala risuona i primi 2 colori e ne aggiunge un altro. Continua finché riesci a ripetere ogni sequenza senza sbagliare.</translation>
     </message>
     <message>
         <source>The full length of the sequence is 8 colours at level 1,  14 colours 
 at level 2, 20 colours at level 3 and 31 colours at level 4.
 After 5th, 9th and 13th colour, Korvala increases speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza completa è di 8 colori al livello 1, 14 al livello 2, 20 al livello 3 e 31 al livello 4. Dopo il 5°, il 9° e il 13° colore, Korvala va più veloce.</translation>
     </message>
     <message>
         <source>When replaying the current sequence, the player is given a time 
 delay of 5 seconds between clicking each colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ripeti la sequenza, hai 5 secondi per fare clic su ogni colore.</translation>
     </message>
     <message>
         <source>You succeed when you replay exactly  the full sequence at a 
 given level with no error.
 You loose when you click a false colour or if you wait beyond the 
 time delay between two successive colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinci quando ripeti tutta la sequenza del livello scelto senza errori. Perdi se fai clic su un colore sbagliato o se aspetti più del tempo concesso tra due colori.</translation>
     </message>
     <message>
         <source>Game selector to 2. Level is automatically switched to 4.
 One or more players can play together.
 The purpose is to create a longer and longer sequence of colors 
 until a maximum of 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore del gioco su 2. Il livello passa da solo a 4. Possono giocare insieme una o più persone. Lo scopo è creare una sequenza di colori sempre più lunga, fino a 31.</translation>
     </message>
     <message>
         <source>Korvala ONLY gives the first color of the sequence.
@@ -186,7 +186,7 @@ Then restarts the game with the remaining players.
 The last player left in the game wins.
 If a player succeeds in repeating the longest sequence of 31 
 colors, he is also the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala dà SOLO il primo colore della sequenza. Il primo giocatore lo ripete e ne aggiunge uno. Il giocatore successivo ripete i primi 2 colori e ne aggiunge uno. A turno, ognuno ripete tutta la sequenza e aggiunge un colore. Chi sbaglia a ripetere la sequenza è eliminato. La partita ricomincia allora con i giocatori rimasti. Vince l’ultimo giocatore rimasto in gioco. Vince anche chi riesce a ripetere la sequenza più lunga, di 31 colori.</translation>
     </message>
     <message>
         <source>Playing alone is obviously possible but the game will be less 
@@ -194,12 +194,12 @@ attractive as far as your can create a very repetitive sequence of
 colors.
 But ... even with a repetitive sequence maybe you will get some 
 difficulty to reach the maximum of 31 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può certo giocare da soli, ma il gioco è meno divertente, perché si può inventare una sequenza molto ripetitiva. Però… anche con una sequenza ripetitiva, arrivare a 31 colori non è così facile!</translation>
     </message>
     <message>
         <source>As in game 1, each player is given a time delay of 5 seconds to 
 repeat each color of the last sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come nel gioco 1, ogni giocatore ha 5 secondi per ripetere ogni colore della sequenza.</translation>
     </message>
     <message>
         <source>Game selector to 3. Level is automatically switched to 4.
@@ -208,7 +208,7 @@ The longest sequence is 31.
 Each player chooses a color and click ONLY that color.
 Play like in game 1 except that each player clicks its chosen color 
 in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore del gioco su 3. Il livello passa da solo a 4. Possono giocare insieme due, tre o quattro persone. La sequenza più lunga è di 31 colori. Ogni giocatore sceglie un colore e fa clic SOLO su quel colore. Si gioca come nel gioco 1, ma ognuno fa clic sul proprio colore al momento giusto della sequenza.</translation>
     </message>
     <message>
         <source>If a player fails to click his color in the proper sequence, he is 
@@ -217,70 +217,67 @@ Also, if a player waits more than 5 seconds to click, he is
 eliminated.
 Then Korvala starts a new sequence with the remaining 
 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi non fa clic sul proprio colore al momento giusto è eliminato, e con lui il suo colore. Anche chi aspetta più di 5 secondi per fare clic è eliminato. Korvala comincia allora una nuova sequenza con i colori rimasti.</translation>
     </message>
     <message>
         <source>The last color and last player in the game is the winner !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vince l’ultimo colore in gioco, con il suo giocatore!</translation>
     </message>
     <message>
         <source>If the case of three players, start the game normally but DON&apos;T 
 ANSWER to the first color played by Korvala.
 This color will be eliminated and the three players play with the 
 three remaining colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>In tre, cominciate la partita come sempre ma NON RISPONDETE al primo colore suonato da Korvala. Quel colore è eliminato e i tre giocatori giocano con i tre colori rimasti.</translation>
     </message>
     <message>
         <source>If the case of two players, each player chooses two colors to play 
 with them. If one of his color is elimanated, he continues playing 
 with his second color.</source>
-        <translation type="unfinished"></translation>
+        <translation>In due, ogni giocatore sceglie due colori e gioca con entrambi. Se uno dei due è eliminato, continua con l’altro.</translation>
     </message>
     <message>
         <source>Enjoy the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon divertimento!</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s heading in the help text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gioco %1:</translation>
     </message>
 </context>
 <context>
     <name>Info</name>
     <message>
-        <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoTexts</name>
-    <message>
         <source>by %1</source>
         <comment>the author credit: the author&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>di %1</translation>
     </message>
     <message>
         <source>%1 Group : Zendrik Software</source>
         <comment>the group&apos;s heading: the hosting service&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1: Zendrik Software</translation>
     </message>
     <message>
         <source>Best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s best score follows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gioco %1:</translation>
     </message>
     <message numerus="yes">
         <source>%n colors</source>
         <comment>a best score: the number of colours repeated</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colore</numerusform>
+            <numerusform>%n colori</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
     </message>
 </context>
 </TS>

@@ -5,112 +5,112 @@
     <name>Board</name>
     <message>
         <source>Blue pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwe knop</translation>
     </message>
     <message>
         <source>Yellow pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gele knop</translation>
     </message>
     <message>
         <source>Green pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Groene knop</translation>
     </message>
     <message>
         <source>Red pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rode knop</translation>
     </message>
     <message>
         <source>%1: %2 or keypad %3</source>
         <comment>pad tool tip: the pad&apos;s name, its letter key, its keypad key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 of numeriek toetsenblok %3</translation>
     </message>
     <message>
         <source>Happy face</source>
-        <translation type="unfinished"></translation>
+        <translation>Blij gezicht</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrietig gezicht</translation>
     </message>
     <message>
         <source>Neutral face</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutraal gezicht</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Game 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel 1</translation>
     </message>
     <message>
         <source>Game 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel 2</translation>
     </message>
     <message>
         <source>Game 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel 3</translation>
     </message>
     <message>
         <source>Start or stop a game: Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Een spel starten of stoppen: Enter</translation>
     </message>
     <message>
         <source>%1: Tab to it, then Space</source>
         <comment>selector tool tip: the selector&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ga erheen met Tab, dan spatie</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>the help icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>the info icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>info (help: F1)</source>
         <comment>the help icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>info (help: F1)</translation>
     </message>
     <message>
         <source>info (Tab to it, then Space)</source>
         <comment>the info icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>info (ga erheen met Tab, dan spatie)</translation>
     </message>
     <message>
         <source>START</source>
         <comment>board label above the start button: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>GAME</source>
         <comment>board label above the game selectors 1 2 3: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>SPEL</translation>
     </message>
     <message>
         <source>LEVEL</source>
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>NIVEAU</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <message>
         <source>LTR</source>
         <comment>the direction the language is written in: RTL for right to left, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -127,18 +127,18 @@
         <source>Korvala is a memory game of colours and tones for your desktop: 
 the board lights its coloured pads and sounds their tones one after 
 another, and you repeat them in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala is een geheugenspel met kleuren en tonen voor je computer: het bord laat zijn gekleurde knoppen een voor een oplichten en klinken, en jij herhaalt ze in dezelfde volgorde.</translation>
     </message>
     <message>
         <source>This program will train your visual memory and your audio memory.
 Each game starts when clicking the START button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel traint je geheugen voor wat je ziet en wat je hoort. Elk spel begint als je op de knop START klikt.</translation>
     </message>
     <message>
         <source>Game selector to 1. One player plays.
 The purpose is to make the user replay the sequence played by 
 the computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Spelkeuze op 1. Eén speler speelt. Het doel is de reeks na te spelen die de computer heeft voorgespeeld.</translation>
     </message>
     <message>
         <source>Korvala starts with just one colour. Repeat that color by 
@@ -148,32 +148,32 @@ Repeat these 2 colors in order.
 Then Korvala will duplicate these 2 first colors and add one.
 Continue playing as long as you can repeat each sequence of 
 colors correctly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala begint met maar één kleur. Herhaal die door erop te klikken. Dan speelt Korvala die eerste kleur opnieuw en voegt er een aan toe. Herhaal deze 2 kleuren in de juiste volgorde. Daarna speelt Korvala de eerste 2 kleuren en voegt er weer een toe. Speel door zolang je elke reeks goed kunt herhalen.</translation>
     </message>
     <message>
         <source>The full length of the sequence is 8 colours at level 1,  14 colours 
 at level 2, 20 colours at level 3 and 31 colours at level 4.
 After 5th, 9th and 13th colour, Korvala increases speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele reeks telt 8 kleuren op niveau 1, 14 op niveau 2, 20 op niveau 3 en 31 op niveau 4. Na de 5e, 9e en 13e kleur gaat Korvala sneller.</translation>
     </message>
     <message>
         <source>When replaying the current sequence, the player is given a time 
 delay of 5 seconds between clicking each colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het naspelen heb je voor elke kleur 5 seconden de tijd.</translation>
     </message>
     <message>
         <source>You succeed when you replay exactly  the full sequence at a 
 given level with no error.
 You loose when you click a false colour or if you wait beyond the 
 time delay between two successive colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je wint als je de hele reeks van het gekozen niveau zonder fout naspeelt. Je verliest als je op een verkeerde kleur klikt of tussen twee kleuren langer wacht dan mag.</translation>
     </message>
     <message>
         <source>Game selector to 2. Level is automatically switched to 4.
 One or more players can play together.
 The purpose is to create a longer and longer sequence of colors 
 until a maximum of 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelkeuze op 2. Het niveau springt vanzelf op 4. Eén of meer spelers kunnen samen spelen. Het doel is een steeds langere reeks kleuren te maken, tot hoogstens 31.</translation>
     </message>
     <message>
         <source>Korvala ONLY gives the first color of the sequence.
@@ -186,7 +186,7 @@ Then restarts the game with the remaining players.
 The last player left in the game wins.
 If a player succeeds in repeating the longest sequence of 31 
 colors, he is also the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala geeft ALLEEN de eerste kleur van de reeks. De eerste speler herhaalt die en voegt er een toe. De volgende speler herhaalt de eerste 2 kleuren en voegt er een toe. Zo herhaalt iedereen om de beurt de hele reeks en voegt er een kleur aan toe. Wie de reeks niet goed herhaalt, ligt eruit. Dan begint het spel opnieuw met de spelers die over zijn. De laatste speler die overblijft, wint. Wie de langste reeks van 31 kleuren weet te herhalen, wint ook.</translation>
     </message>
     <message>
         <source>Playing alone is obviously possible but the game will be less 
@@ -194,12 +194,12 @@ attractive as far as your can create a very repetitive sequence of
 colors.
 But ... even with a repetitive sequence maybe you will get some 
 difficulty to reach the maximum of 31 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt natuurlijk ook alleen spelen, maar dat is minder spannend, omdat je dan een heel eentonige reeks kunt bedenken. Maar… zelfs met een eentonige reeks is 31 kleuren halen nog niet zo makkelijk!</translation>
     </message>
     <message>
         <source>As in game 1, each player is given a time delay of 5 seconds to 
 repeat each color of the last sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Net als in spel 1 heeft elke speler 5 seconden voor elke kleur van de reeks.</translation>
     </message>
     <message>
         <source>Game selector to 3. Level is automatically switched to 4.
@@ -208,7 +208,7 @@ The longest sequence is 31.
 Each player chooses a color and click ONLY that color.
 Play like in game 1 except that each player clicks its chosen color 
 in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelkeuze op 3. Het niveau springt vanzelf op 4. Twee, drie of vier spelers kunnen samen spelen. De langste reeks telt 31 kleuren. Elke speler kiest een kleur en klikt ALLEEN op die kleur. Je speelt zoals in spel 1, maar elke speler klikt op het juiste moment in de reeks op zijn eigen kleur.</translation>
     </message>
     <message>
         <source>If a player fails to click his color in the proper sequence, he is 
@@ -217,70 +217,67 @@ Also, if a player waits more than 5 seconds to click, he is
 eliminated.
 Then Korvala starts a new sequence with the remaining 
 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie niet op het juiste moment op zijn kleur klikt, ligt eruit, en zijn kleur ook. Wie langer dan 5 seconden wacht met klikken, ligt er ook uit. Dan begint Korvala een nieuwe reeks met de kleuren die over zijn.</translation>
     </message>
     <message>
         <source>The last color and last player in the game is the winner !</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste kleur in het spel, en wie die speelt, wint!</translation>
     </message>
     <message>
         <source>If the case of three players, start the game normally but DON&apos;T 
 ANSWER to the first color played by Korvala.
 This color will be eliminated and the three players play with the 
 three remaining colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met drie spelers begin je het spel zoals altijd, maar je ANTWOORDT NIET op de eerste kleur die Korvala speelt. Die kleur ligt eruit, en de drie spelers spelen met de drie kleuren die over zijn.</translation>
     </message>
     <message>
         <source>If the case of two players, each player chooses two colors to play 
 with them. If one of his color is elimanated, he continues playing 
 with his second color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met twee spelers kiest elke speler twee kleuren en speelt met allebei. Ligt een ervan eruit, dan speelt hij door met de andere.</translation>
     </message>
     <message>
         <source>Enjoy the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel plezier!</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s heading in the help text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spel %1:</translation>
     </message>
 </context>
 <context>
     <name>Info</name>
     <message>
-        <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoTexts</name>
-    <message>
         <source>by %1</source>
         <comment>the author credit: the author&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>door %1</translation>
     </message>
     <message>
         <source>%1 Group : Zendrik Software</source>
         <comment>the group&apos;s heading: the hosting service&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-groep: Zendrik Software</translation>
     </message>
     <message>
         <source>Best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste scores</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s best score follows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spel %1:</translation>
     </message>
     <message numerus="yes">
         <source>%n colors</source>
         <comment>a best score: the number of colours repeated</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kleur</numerusform>
+            <numerusform>%n kleuren</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
     </message>
 </context>
 </TS>

@@ -5,112 +5,112 @@
     <name>Board</name>
     <message>
         <source>Blue pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski przycisk</translation>
     </message>
     <message>
         <source>Yellow pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty przycisk</translation>
     </message>
     <message>
         <source>Green pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony przycisk</translation>
     </message>
     <message>
         <source>Red pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony przycisk</translation>
     </message>
     <message>
         <source>%1: %2 or keypad %3</source>
         <comment>pad tool tip: the pad&apos;s name, its letter key, its keypad key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 lub klawiatura numeryczna %3</translation>
     </message>
     <message>
         <source>Happy face</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesoła buzia</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutna buzia</translation>
     </message>
     <message>
         <source>Neutral face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykła buzia</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 4</translation>
     </message>
     <message>
         <source>Game 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra 1</translation>
     </message>
     <message>
         <source>Game 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra 2</translation>
     </message>
     <message>
         <source>Game 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra 3</translation>
     </message>
     <message>
         <source>Start or stop a game: Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij lub zatrzymaj grę: Enter</translation>
     </message>
     <message>
         <source>%1: Tab to it, then Space</source>
         <comment>selector tool tip: the selector&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: przejdź tu klawiszem Tab, potem Spacja</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>the help icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Info</source>
         <comment>the info icon, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>info (help: F1)</source>
         <comment>the help icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>informacje (pomoc: F1)</translation>
     </message>
     <message>
         <source>info (Tab to it, then Space)</source>
         <comment>the info icon&apos;s tool tip</comment>
-        <translation type="unfinished"></translation>
+        <translation>informacje (przejdź tu klawiszem Tab, potem Spacja)</translation>
     </message>
     <message>
         <source>START</source>
         <comment>board label above the start button: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>GAME</source>
         <comment>board label above the game selectors 1 2 3: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>GRA</translation>
     </message>
     <message>
         <source>LEVEL</source>
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>POZIOM</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <message>
         <source>LTR</source>
         <comment>the direction the language is written in: RTL for right to left, else LTR</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -127,18 +127,18 @@
         <source>Korvala is a memory game of colours and tones for your desktop: 
 the board lights its coloured pads and sounds their tones one after 
 another, and you repeat them in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala to gra pamięciowa z kolorami i dźwiękami na twój komputer: plansza zapala swoje kolorowe przyciski i odtwarza ich dźwięki jeden po drugim, a ty powtarzasz je w tej samej kolejności.</translation>
     </message>
     <message>
         <source>This program will train your visual memory and your audio memory.
 Each game starts when clicking the START button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra ćwiczy twoją pamięć wzrokową i słuchową. Każda gra zaczyna się, gdy klikniesz przycisk START.</translation>
     </message>
     <message>
         <source>Game selector to 1. One player plays.
 The purpose is to make the user replay the sequence played by 
 the computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór gry na 1. Gra jedna osoba. Celem jest powtórzenie sekwencji zagranej przez komputer.</translation>
     </message>
     <message>
         <source>Korvala starts with just one colour. Repeat that color by 
@@ -148,32 +148,32 @@ Repeat these 2 colors in order.
 Then Korvala will duplicate these 2 first colors and add one.
 Continue playing as long as you can repeat each sequence of 
 colors correctly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala zaczyna od jednego koloru. Powtórz go, klikając w niego. Potem Korvala gra ponownie ten pierwszy kolor i dodaje kolejny. Powtórz te 2 kolory po kolei. Następnie Korvala gra 2 pierwsze kolory i dodaje jeszcze jeden. Graj dalej, dopóki potrafisz bezbłędnie powtórzyć każdą sekwencję.</translation>
     </message>
     <message>
         <source>The full length of the sequence is 8 colours at level 1,  14 colours 
 at level 2, 20 colours at level 3 and 31 colours at level 4.
 After 5th, 9th and 13th colour, Korvala increases speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna sekwencja ma 8 kolorów na poziomie 1, 14 na poziomie 2, 20 na poziomie 3 i 31 na poziomie 4. Po 5., 9. i 13. kolorze Korvala gra szybciej.</translation>
     </message>
     <message>
         <source>When replaying the current sequence, the player is given a time 
 delay of 5 seconds between clicking each colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzając sekwencję, masz 5 sekund na kliknięcie każdego koloru.</translation>
     </message>
     <message>
         <source>You succeed when you replay exactly  the full sequence at a 
 given level with no error.
 You loose when you click a false colour or if you wait beyond the 
 time delay between two successive colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywasz, gdy bez błędu powtórzysz całą sekwencję wybranego poziomu. Przegrywasz, gdy klikniesz zły kolor albo gdy między dwoma kolorami czekasz dłużej, niż wolno.</translation>
     </message>
     <message>
         <source>Game selector to 2. Level is automatically switched to 4.
 One or more players can play together.
 The purpose is to create a longer and longer sequence of colors 
 until a maximum of 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór gry na 2. Poziom sam zmienia się na 4. Może grać razem jedna osoba lub więcej. Celem jest ułożenie coraz dłuższej sekwencji kolorów, aż do 31.</translation>
     </message>
     <message>
         <source>Korvala ONLY gives the first color of the sequence.
@@ -186,7 +186,7 @@ Then restarts the game with the remaining players.
 The last player left in the game wins.
 If a player succeeds in repeating the longest sequence of 31 
 colors, he is also the winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvala podaje TYLKO pierwszy kolor sekwencji. Pierwszy gracz go powtarza i dodaje kolejny. Następny gracz powtarza 2 pierwsze kolory i dodaje jeden. Tak każdy po kolei powtarza całą sekwencję i dodaje kolor. Kto pomyli się przy powtarzaniu, odpada. Wtedy gra zaczyna się od nowa z pozostałymi graczami. Wygrywa ostatni gracz, który zostanie w grze. Kto zdoła powtórzyć najdłuższą sekwencję, 31 kolorów, też wygrywa.</translation>
     </message>
     <message>
         <source>Playing alone is obviously possible but the game will be less 
@@ -194,12 +194,12 @@ attractive as far as your can create a very repetitive sequence of
 colors.
 But ... even with a repetitive sequence maybe you will get some 
 difficulty to reach the maximum of 31 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczywiście można grać samemu, ale jest to mniej ciekawe, bo można wymyślić bardzo powtarzalną sekwencję. Ale… nawet z powtarzalną sekwencją dojście do 31 kolorów wcale nie jest łatwe!</translation>
     </message>
     <message>
         <source>As in game 1, each player is given a time delay of 5 seconds to 
 repeat each color of the last sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak jak w grze 1, każdy gracz ma 5 sekund na powtórzenie każdego koloru sekwencji.</translation>
     </message>
     <message>
         <source>Game selector to 3. Level is automatically switched to 4.
@@ -208,7 +208,7 @@ The longest sequence is 31.
 Each player chooses a color and click ONLY that color.
 Play like in game 1 except that each player clicks its chosen color 
 in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór gry na 3. Poziom sam zmienia się na 4. Mogą grać razem dwie, trzy lub cztery osoby. Najdłuższa sekwencja ma 31 kolorów. Każdy gracz wybiera jeden kolor i klika TYLKO w niego. Gra się jak w grze 1, tylko każdy klika swój kolor we właściwym miejscu sekwencji.</translation>
     </message>
     <message>
         <source>If a player fails to click his color in the proper sequence, he is 
@@ -217,71 +217,68 @@ Also, if a player waits more than 5 seconds to click, he is
 eliminated.
 Then Korvala starts a new sequence with the remaining 
 colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto nie kliknie swojego koloru we właściwym momencie, odpada, a razem z nim jego kolor. Kto czeka z kliknięciem dłużej niż 5 sekund, także odpada. Wtedy Korvala zaczyna nową sekwencję z pozostałymi kolorami.</translation>
     </message>
     <message>
         <source>The last color and last player in the game is the winner !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywa ostatni kolor w grze i jego gracz!</translation>
     </message>
     <message>
         <source>If the case of three players, start the game normally but DON&apos;T 
 ANSWER to the first color played by Korvala.
 This color will be eliminated and the three players play with the 
 three remaining colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>W trzy osoby zacznijcie grę jak zwykle, ale NIE ODPOWIADAJCIE na pierwszy kolor, który zagra Korvala. Ten kolor odpada, a trzech graczy gra trzema pozostałymi kolorami.</translation>
     </message>
     <message>
         <source>If the case of two players, each player chooses two colors to play 
 with them. If one of his color is elimanated, he continues playing 
 with his second color.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dwie osoby każdy gracz wybiera dwa kolory i gra obydwoma. Jeśli jeden z nich odpadnie, gra dalej drugim.</translation>
     </message>
     <message>
         <source>Enjoy the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miłej zabawy!</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s heading in the help text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gra %1:</translation>
     </message>
 </context>
 <context>
     <name>Info</name>
     <message>
-        <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InfoTexts</name>
-    <message>
         <source>by %1</source>
         <comment>the author credit: the author&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>autor: %1</translation>
     </message>
     <message>
         <source>%1 Group : Zendrik Software</source>
         <comment>the group&apos;s heading: the hosting service&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1: Zendrik Software</translation>
     </message>
     <message>
         <source>Best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Game %1 :</source>
         <comment>a game&apos;s best score follows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gra %1:</translation>
     </message>
     <message numerus="yes">
         <source>%n colors</source>
         <comment>a best score: the number of colours repeated</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolor</numerusform>
+            <numerusform>%n kolory</numerusform>
+            <numerusform>%n kolorów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
     </message>
 </context>
 </TS>
