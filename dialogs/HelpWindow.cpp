@@ -5,9 +5,9 @@
 #include "assets/Pictures.h"
 
 #include <QKeyEvent>
-#include <QTextDocument>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
-#include <QTextOption>
 
 namespace korvala {
 
@@ -58,14 +58,17 @@ HelpWindow::HelpWindow(QWidget *parent)
     richEditAide_->setTabChangesFocus(false);
     richEditAide_->setFocusPolicy(Qt::StrongFocus);
     // Each stored line becomes one paragraph; plain text keeps every blank as it is.
-    // A language written right to left runs the text so, each paragraph aligned to the right.
+    richEditAide_->setPlainText(helpLines().join(QLatin1Char('\n')));
+    // A language written right to left runs every paragraph so, aligned to the right, even one
+    // that begins with the program's name in Latin letters.
     if (dialogsDirection() == Qt::RightToLeft) {
         setLayoutDirection(Qt::RightToLeft);
-        QTextOption option = richEditAide_->document()->defaultTextOption();
-        option.setTextDirection(Qt::RightToLeft);
-        richEditAide_->document()->setDefaultTextOption(option);
+        QTextCursor all(richEditAide_->document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat rightToLeft;
+        rightToLeft.setLayoutDirection(Qt::RightToLeft);
+        all.mergeBlockFormat(rightToLeft);
     }
-    richEditAide_->setPlainText(helpLines().join(QLatin1Char('\n')));
     richEditAide_->setReadOnly(true);
     richEditAide_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
