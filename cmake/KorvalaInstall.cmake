@@ -101,7 +101,9 @@ if(TARGET korvala)
 endif()
 
 if(UNIX AND NOT APPLE)
-  configure_file(${korvala_dist}/korvala.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop @ONLY)
+  # English as configured, then with every language's texts from the translations.
+  set(korvala_english ${CMAKE_CURRENT_BINARY_DIR}/english)
+  configure_file(${korvala_dist}/korvala.desktop.in ${korvala_english}/${KORVALA_APP_ID}.desktop @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
   foreach(size IN LISTS KORVALA_ICON_SIZES)
@@ -119,9 +121,24 @@ if(UNIX AND NOT APPLE)
     set(${xml_name} "${escaped}")
   endforeach()
   set(KORVALA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.metainfo.xml)
-  configure_file(${korvala_dist}/korvala.metainfo.xml.in ${KORVALA_METAINFO} @ONLY)
+  configure_file(${korvala_dist}/korvala.metainfo.xml.in ${korvala_english}/${KORVALA_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${KORVALA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  set_property(GLOBAL PROPERTY KORVALA_METAINFO ${KORVALA_METAINFO})
+  # The package reads the release's note from it: the English is enough, and there at once.
+  set_property(GLOBAL PROPERTY KORVALA_METAINFO ${korvala_english}/${KORVALA_APP_ID}.metainfo.xml)
+  set(korvala_qm_files "")
+  foreach(language IN LISTS KORVALA_LANGUAGES)
+    list(APPEND korvala_qm_files ${PROJECT_BINARY_DIR}/translations/korvala_${language}.qm)
+  endforeach()
+  set(korvala_desktop_files ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop ${KORVALA_METAINFO})
+  add_custom_command(OUTPUT ${korvala_desktop_files}
+    COMMAND korvala_desktop_texts translate ${korvala_english}/${KORVALA_APP_ID}.desktop
+            ${CMAKE_CURRENT_BINARY_DIR}/${KORVALA_APP_ID}.desktop ${korvala_qm_files}
+    COMMAND korvala_desktop_texts translate ${korvala_english}/${KORVALA_APP_ID}.metainfo.xml ${KORVALA_METAINFO}
+            ${korvala_qm_files}
+    DEPENDS korvala_desktop_texts korvala_translations_lrelease ${korvala_qm_files}
+            ${korvala_english}/${KORVALA_APP_ID}.desktop ${korvala_english}/${KORVALA_APP_ID}.metainfo.xml
+    VERBATIM)
+  add_custom_target(korvala_desktop_files ALL DEPENDS ${korvala_desktop_files})
 
   # The manual page, the copyright file and the change log, compressed as Debian keeps them
   # (gzip -n: no name or time inside, so the same sources give the same files).

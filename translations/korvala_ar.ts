@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>لعبة ذاكرة</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>أعد سلسلة تطول من الأضواء والأصوات على أربعة أزرار ملونة</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>ذاكرة;ألوان;سلسلة;أصوات;أضواء;أزرار;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>لعبة ذاكرة بالأضواء والأصوات على أربعة أزرار ملونة</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>تدرّب Korvala الذاكرة البصرية والسمعية. في اللوحة أربعة أزرار ملونة، أزرق وأصفر وأخضر وأحمر، لكل منها صوته. يضيء الحاسوب الأزرار واحدًا بعد الآخر، ويعيد اللاعبون الألوان بالنقر على الأزرار، ولكل لون خمس ثوانٍ. ويبتسم وجه في وسط اللوحة عند الفوز ويعبس عند الخطأ.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>هناك ثلاث ألعاب:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>اللعبة 1: يعيد لاعب واحد سلسلة تطول لونًا في كل دور، حتى 8 أو 14 أو 20 أو 31 لونًا بحسب المستوى، وتزداد سرعتها كلما طالت.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>اللعبة 2: يعطي الحاسوب اللون الأول فقط، ويعيد كل لاعب السلسلة ويضيف لونًا من اختياره.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>اللعبة 3: لكل لاعب لونه؛ يخرج اللون الذي يفوت أو يتأخر، ويفوز آخر لون يبقى.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>تُحفظ أفضل نتيجة لكل لعبة من مرة إلى أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

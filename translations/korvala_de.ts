@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Gedächtnisspiel</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Wiederhole eine wachsende Folge von Lichtern und Tönen auf vier farbigen Tasten</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>Gedächtnis;Farben;Folge;Töne;Lichter;Tasten;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Gedächtnisspiel mit Lichtern und Tönen auf vier farbigen Tasten</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala trainiert das Gedächtnis für Bilder und Töne. Das Spielbrett hat vier farbige Tasten, blau, gelb, grün und rot, jede mit ihrem eigenen Ton. Der Computer lässt die Tasten nacheinander aufleuchten, und die Spielenden wiederholen die Farben, indem sie auf die Tasten klicken, mit fünf Sekunden für jede Farbe. Ein Gesicht in der Mitte des Bretts lächelt bei einem Sieg und runzelt bei einem Fehler die Stirn.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Drei Spiele stehen zur Wahl:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Spiel 1: Eine Person wiederholt eine Folge, die jede Runde um eine Farbe wächst, je nach Stufe bis 8, 14, 20 oder 31 Farben, und dabei immer schneller wird.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Spiel 2: Der Computer gibt nur die erste Farbe vor; jede Person wiederholt die Folge und fügt eine eigene Farbe hinzu.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Spiel 3: Jede Person hat ihre eigene Farbe; eine verpasste oder zu späte Farbe scheidet aus, und die letzte übrige Farbe gewinnt.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>Die Bestleistung jedes Spiels bleibt von einem Start zum nächsten erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Juego de memoria</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Repite una serie creciente de luces y sonidos en cuatro botones de colores</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>memoria;colores;serie;sonidos;luces;botones;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Juego de memoria de luces y sonidos en cuatro botones de colores</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala entrena la memoria visual y auditiva. El tablero tiene cuatro botones de colores, azul, amarillo, verde y rojo, cada uno con su propio sonido. El ordenador enciende los botones uno tras otro y los jugadores repiten los colores haciendo clic en los botones, con cinco segundos para cada color. Una cara en el centro del tablero sonríe al ganar y frunce el ceño ante un error.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Hay tres juegos:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Juego 1: una persona repite una serie que crece un color en cada turno, hasta 8, 14, 20 o 31 colores según el nivel, cada vez más rápida.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Juego 2: el ordenador da solo el primer color; cada persona repite la serie y añade un color propio.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Juego 3: cada persona tiene su color; un color olvidado o tardío queda eliminado, y gana el último color que queda.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>La mejor puntuación de cada juego se guarda de una vez para otra.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

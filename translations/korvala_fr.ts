@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Jeu de mémoire</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Répète une suite de lumières et de sons qui grandit, sur quatre touches de couleur</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>mémoire;couleurs;suite;sons;lumières;touches;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Jeu de mémoire de lumières et de sons sur quatre touches de couleur</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala entraîne la mémoire des yeux et des oreilles. Le plateau a quatre touches de couleur, bleue, jaune, verte et rouge, chacune avec son propre son. L’ordinateur allume les touches l’une après l’autre et les joueurs répètent les couleurs en cliquant sur les touches, avec cinq secondes pour chaque couleur. Un visage au milieu du plateau sourit quand on gagne et fait la grimace à la moindre erreur.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Trois jeux au choix :</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Jeu 1 : un joueur répète une suite qui s’allonge d’une couleur à chaque tour, jusqu’à 8, 14, 20 ou 31 couleurs selon le niveau, de plus en plus vite.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Jeu 2 : l’ordinateur ne donne que la première couleur ; chaque joueur répète la suite et y ajoute une couleur de son choix.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Jeu 3 : chaque joueur a sa couleur ; une couleur oubliée ou en retard est éliminée, et la dernière couleur qui reste gagne.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>Le meilleur score de chaque jeu est gardé d’une partie à l’autre.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

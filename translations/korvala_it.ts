@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Gioco di memoria</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Ripeti una sequenza crescente di luci e suoni su quattro tasti colorati</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>memoria;colori;sequenza;suoni;luci;tasti;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Gioco di memoria con luci e suoni su quattro tasti colorati</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala allena la memoria visiva e uditiva. Il tabellone ha quattro tasti colorati, blu, giallo, verde e rosso, ognuno con il suo suono. Il computer accende i tasti uno dopo l’altro e i giocatori ripetono i colori facendo clic sui tasti, con cinque secondi per ogni colore. Una faccina al centro del tabellone sorride quando si vince e si imbroncia a ogni errore.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Ci sono tre giochi:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Gioco 1: un giocatore ripete una sequenza che cresce di un colore a ogni turno, fino a 8, 14, 20 o 31 colori secondo il livello, sempre più veloce.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Gioco 2: il computer dà solo il primo colore; ogni giocatore ripete la sequenza e aggiunge un colore suo.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Gioco 3: ogni giocatore ha il suo colore; un colore mancato o in ritardo è eliminato, e vince l’ultimo colore rimasto.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>Il miglior punteggio di ogni gioco resta salvato da una volta all’altra.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>記憶ゲーム</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>4 つの色のボタンで、だんだん長くなる光と音の順番をくり返しましょう</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>記憶;色;順番;音;光;ボタン;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>4 つの色のボタンで遊ぶ、光と音の記憶ゲーム</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala は、目と耳で覚える力をきたえるゲームです。盤には青・黄・緑・赤の 4 つの色のボタンがあり、それぞれ自分の音をもっています。コンピューターがボタンを一つずつ光らせるので、プレイヤーは一色につき 5 秒以内に、ボタンをクリックして同じ色をくり返します。盤のまん中の顔は、勝つとにっこりし、まちがえるとしょんぼりします。</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>3 つのゲームがあります：</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>ゲーム 1：一人で遊びます。順番は一回ごとに一色ずつ長くなり、レベルに応じて 8、14、20、31 色まで続き、だんだん速くなります。</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>ゲーム 2：コンピューターは最初の一色だけを出し、それぞれがその列をくり返して自分の色を一つ足します。</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>ゲーム 3：一人ひとりが自分の色を持ちます。まちがえたり遅れたりした色は抜け、最後に残った色の勝ちです。</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>それぞれのゲームのベストスコアは、次に遊ぶときまで残ります。</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

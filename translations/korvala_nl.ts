@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Geheugenspel</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Herhaal een groeiende reeks lichtjes en tonen op vier gekleurde knoppen</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>geheugen;kleuren;reeks;tonen;lichtjes;knoppen;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Geheugenspel met lichtjes en tonen op vier gekleurde knoppen</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala traint het geheugen voor wat je ziet en hoort. Het bord heeft vier gekleurde knoppen, blauw, geel, groen en rood, elk met een eigen toon. De computer laat de knoppen een voor een oplichten en de spelers herhalen de kleuren door op de knoppen te klikken, met vijf seconden voor elke kleur. Een gezicht in het midden van het bord lacht bij winst en fronst bij een fout.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Er zijn drie spellen:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Spel 1: één speler herhaalt een reeks die elke beurt een kleur langer wordt, tot 8, 14, 20 of 31 kleuren naargelang het niveau, en steeds sneller gaat.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Spel 2: de computer geeft alleen de eerste kleur; elke speler herhaalt de reeks en voegt er een eigen kleur aan toe.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Spel 3: elke speler heeft een eigen kleur; een gemiste of te late kleur ligt eruit, en de laatste kleur die overblijft wint.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>De beste score van elk spel blijft bewaard tot de volgende keer.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Gra pamięciowa</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Powtarzaj rosnącą sekwencję świateł i dźwięków na czterech kolorowych przyciskach</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>pamięć;kolory;sekwencja;dźwięki;światła;przyciski;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Gra pamięciowa ze światłami i dźwiękami na czterech kolorowych przyciskach</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala ćwiczy pamięć wzrokową i słuchową. Plansza ma cztery kolorowe przyciski: niebieski, żółty, zielony i czerwony, każdy z własnym dźwiękiem. Komputer zapala przyciski jeden po drugim, a gracze powtarzają kolory, klikając przyciski, mając pięć sekund na każdy kolor. Buzia na środku planszy uśmiecha się po wygranej i marszczy brwi po błędzie.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>Do wyboru są trzy gry:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Gra 1: jeden gracz powtarza sekwencję, która w każdej turze rośnie o jeden kolor, aż do 8, 14, 20 lub 31 kolorów zależnie od poziomu, coraz szybciej.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Gra 2: komputer podaje tylko pierwszy kolor; każdy gracz powtarza sekwencję i dodaje własny kolor.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Gra 3: każdy gracz ma swój kolor; kolor pominięty lub spóźniony odpada, a wygrywa ostatni pozostały kolor.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>Najlepszy wynik każdej gry jest zapamiętywany na następny raz.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

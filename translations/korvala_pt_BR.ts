@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>Jogo de memória</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>Repita uma sequência crescente de luzes e sons em quatro botões coloridos</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>memória;cores;sequência;sons;luzes;botões;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>Jogo de memória com luzes e sons em quatro botões coloridos</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala treina a memória visual e auditiva. O tabuleiro tem quatro botões coloridos, azul, amarelo, verde e vermelho, cada um com o seu som. O computador acende os botões um depois do outro e os jogadores repetem as cores clicando nos botões, com cinco segundos para cada cor. Um rosto no meio do tabuleiro sorri quando você ganha e fica bravo quando você erra.</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>São três jogos:</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>Jogo 1: uma pessoa repete uma sequência que cresce uma cor a cada rodada, até 8, 14, 20 ou 31 cores conforme o nível, cada vez mais rápida.</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>Jogo 2: o computador dá só a primeira cor; cada pessoa repete a sequência e acrescenta uma cor sua.</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>Jogo 3: cada pessoa tem a sua cor; uma cor esquecida ou atrasada é eliminada, e ganha a última cor que sobrar.</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>A melhor pontuação de cada jogo fica guardada de uma vez para outra.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

@@ -114,6 +114,49 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Memory Game</source>
+        <translation>记忆游戏</translation>
+    </message>
+    <message>
+        <source>Repeat a growing sequence of lights and tones on four coloured pads</source>
+        <translation>在四个彩色按钮上重复一串越来越长的灯光和声音</translation>
+    </message>
+    <message>
+        <source>memory;colors;colours;sequence;tones;lights;pads;</source>
+        <translation>记忆;颜色;顺序;声音;灯光;按钮;</translation>
+    </message>
+    <message>
+        <source>Memory game of lights and tones on four coloured pads</source>
+        <translation>在四个彩色按钮上玩的灯光与声音记忆游戏</translation>
+    </message>
+    <message>
+        <source>Korvala trains visual and audio memory. The board has four coloured pads, blue, yellow, green and red, each with its own tone. The computer lights the pads one after the other and the players repeat the colours by clicking the pads, with five seconds for each colour. A face in the middle of the board smiles at a win and frowns at a mistake.</source>
+        <translation>Korvala 能锻炼视觉记忆和听觉记忆。游戏盘上有蓝、黄、绿、红四个彩色按钮，每个按钮都有自己的声音。电脑让按钮一个接一个地亮起，玩家点击按钮把颜色重复出来，每个颜色有五秒钟。游戏盘中间的脸在你赢的时候会笑，出错的时候会皱眉。</translation>
+    </message>
+    <message>
+        <source>Three games are on offer:</source>
+        <translation>共有三种玩法：</translation>
+    </message>
+    <message>
+        <source>Game 1: one player repeats a sequence that grows by one colour per turn, up to 8, 14, 20 or 31 colours depending on the level, played faster as it grows.</source>
+        <translation>游戏 1：一个人玩，颜色串每轮增加一个颜色，根据级别最多 8、14、20 或 31 个，越来越快。</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer gives the first colour only; each player repeats the sequence and adds a colour of their own.</source>
+        <translation>游戏 2：电脑只给出第一个颜色；每个玩家重复整串颜色，再加上一个自己的颜色。</translation>
+    </message>
+    <message>
+        <source>Game 3: each player owns a colour; a missed or late colour is out, and the last colour left wins.</source>
+        <translation>游戏 3：每个玩家拥有一个颜色；漏掉或迟到的颜色出局，最后剩下的颜色获胜。</translation>
+    </message>
+    <message>
+        <source>The best score of each game is kept between runs.</source>
+        <translation>每种游戏的最高分都会保留到下一次。</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>LTR</source>

@@ -183,6 +183,27 @@ TEST_F(Installed, DesktopEntryStartsTheInstalledProgramWithTheInstalledIcon)
     EXPECT_TRUE(key("Categories").split(QLatin1Char(';')).contains(QStringLiteral("Game")));
 }
 
+TEST_F(Installed, DesktopEntryAndMetadataSpeakEveryLanguage)
+{
+    const std::map<QString, QString> keys = desktopEntryKeys(readAll(installed(DesktopEntry)));
+    const QString metadata = QString::fromUtf8(readAll(installed(Metainfo)));
+    for (const QString &code : QStringLiteral(KORVALA_LANGUAGES).split(QLatin1Char(' '))) {
+        SCOPED_TRACE(code.toStdString());
+        for (const char *name : {"GenericName", "Comment", "Keywords"}) {
+            const auto english = keys.find(QLatin1String(name));
+            const auto translated = keys.find(QStringLiteral("%1[%2]").arg(QLatin1String(name), code));
+            ASSERT_NE(english, keys.end()) << name;
+            ASSERT_NE(translated, keys.end()) << name << "[" << code.toStdString() << "] is missing";
+            EXPECT_NE(translated->second, english->second) << name;
+        }
+        const QString lang = QStringLiteral(" xml:lang=\"%1\">").arg(code);
+        EXPECT_EQ(metadata.count(QStringLiteral("<summary") + lang), 1);
+        EXPECT_EQ(metadata.count(QStringLiteral("<p") + lang), metadata.count(QStringLiteral("<p>")) - 1)
+            << "every paragraph of the description but the release's note";
+        EXPECT_EQ(metadata.count(QStringLiteral("<li") + lang), metadata.count(QStringLiteral("<li>")));
+    }
+}
+
 // ---------------------------------------------------------------- metadata
 
 TEST_F(Installed, MetadataPassesTheValidator)
