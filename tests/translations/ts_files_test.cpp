@@ -132,7 +132,8 @@ TEST_P(TsFile, HoldsEveryMessageOfTheProgramFinishedWithItsPlaceholders)
                 expected.removeAll(QStringLiteral("%n"));
                 got.removeAll(QStringLiteral("%n"));
             }
-            EXPECT_EQ(got, expected) << t.toStdString();
+            EXPECT_EQ(got.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString())
+                << t.toStdString();
         }
     }
     for (const auto &[key, m] : file)
