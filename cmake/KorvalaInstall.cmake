@@ -97,6 +97,15 @@ if(TARGET korvala)
     if(TARGET Qt6::QWindowsVistaStylePlugin)
       install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
     endif()
+    # The toolkit's own texts in the program's languages (the text box's menu): this machine's
+    # translations of the same Qt, which are the same files on every system.
+    set(korvala_toolkit_qm "")
+    foreach(language IN LISTS KORVALA_LANGUAGES)
+      if(EXISTS /usr/share/qt6/translations/qtbase_${language}.qm)
+        list(APPEND korvala_toolkit_qm /usr/share/qt6/translations/qtbase_${language}.qm)
+      endif()
+    endforeach()
+    install(FILES ${korvala_toolkit_qm} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
   endif()
 endif()
 

@@ -29,11 +29,25 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# Wine takes the Windows display language from LANG only where the machine has that locale: the
+# Windows tests in French and German need theirs.
+locales=()
+if [[ "${1:-}" == "--windows" ]]; then
+  for l in fr_FR de_DE; do
+    locale -a 2>/dev/null | grep -qx "$l.utf8" || locales+=("$l")
+  done
+fi
+[[ ${#missing[@]} -eq 0 && ${#locales[@]} -eq 0 ]] && exit 0
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-echo "Installing: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+for l in "${locales[@]}"; do
+  echo "Generating the locale $l.UTF-8" >&2
+  "${sudo[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done

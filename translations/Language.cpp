@@ -109,8 +109,14 @@ bool install(const QString &code)
         return false;
     }
     // The toolkit's own texts (the help text's context menu), where the system has them.
+#ifdef Q_OS_WIN
+    // Installed beside the program, as its libraries are.
+    const QString toolkitFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     auto *toolkit = new QTranslator(QCoreApplication::instance());
-    if (toolkit->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (toolkit->load(QStringLiteral("qtbase_") + code, toolkitFolder))
         QCoreApplication::installTranslator(toolkit);
     else
         delete toolkit;

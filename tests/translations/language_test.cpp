@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{{"en_GB.UTF-8", "fr_FR.UTF-8"}, ""}, Choice{{"C.UTF-8", "fr_FR.UTF-8"}, ""},
                       Choice{{"POSIX"}, ""}, Choice{{"xx"}, ""}, Choice{{"zh_TW.UTF-8"}, ""}, Choice{{}, ""}));
 
+#ifndef Q_OS_WIN
+// On Windows they are the user's display languages, which the system keeps.
 TEST(Language, PreferredAreLanguageThenLcAllThenLcMessagesThenLang)
 {
     const std::vector<std::pair<const char *, const char *>> environment = {
@@ -67,6 +69,7 @@ TEST(Language, PreferredAreLanguageThenLcAllThenLcMessagesThenLang)
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
     EXPECT_EQ(preferred, QStringList({"ja", "fr_CA", "pl_PL.UTF-8", "de_DE.UTF-8"}));
 }
+#endif
 
 TEST(Language, CommandLineNamesOneInEitherSpelling)
 {
@@ -80,6 +83,25 @@ TEST(Language, CommandLineNamesOneInEitherSpelling)
     EXPECT_EQ(language::fromArguments(2, without), "");
     EXPECT_EQ(language::fromArguments(2, dangling), "");
 }
+
+#ifdef Q_OS_WIN
+// Under Wine the display language follows LANG, where the machine has that locale: the suite
+// runs this test again with LANG in French and in German (tests/CMakeLists.txt).
+TEST(Language, TheDisplayLanguageIsTheOneChosen)
+{
+    const QString lang = qEnvironmentVariable("LANG");
+    const QString expected = language::choose({lang}, language::available());
+    if (expected.isEmpty())
+        GTEST_SKIP() << "LANG names no language Korvala has: " << lang.toStdString();
+    const QStringList preferred = language::preferred();
+    EXPECT_EQ(language::choose(preferred, language::available()), expected)
+        << preferred.join(QLatin1Char(' ')).toStdString();
+    const QStringList english = helpLines();
+    ASSERT_TRUE(language::install(language::choose(preferred, language::available())));
+    EXPECT_NE(helpLines(), english);
+    test::useLanguage({});
+}
+#endif
 
 class Translated : public ::testing::Test
 {
