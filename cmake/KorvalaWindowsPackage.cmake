@@ -34,6 +34,7 @@ korvala_nsis_string(KORVALA_NSIS_PRODUCT "${PROJECT_NAME}")
 korvala_nsis_string(KORVALA_NSIS_AUTHOR "${KORVALA_AUTHOR}")
 korvala_nsis_string(KORVALA_NSIS_WEB_URL "${KORVALA_WEB_URL}")
 set(KORVALA_NSIS_FILES ${KORVALA_STAGE_DIR}/files.nsh)
+set(KORVALA_NSIS_LANGUAGES ${PROJECT_SOURCE_DIR}/dist/korvala-languages.nsh)
 configure_file(${PROJECT_SOURCE_DIR}/dist/korvala.nsi.in ${CMAKE_BINARY_DIR}/korvala.nsi @ONLY)
 
 add_custom_target(korvala_installer

@@ -400,8 +400,9 @@ TEST(Installed, StartMenuShortcutStartsTheProgramInItsFolderWithItsIcon)
     IPersistFile *file = nullptr;
     ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))));
     ASSERT_TRUE(SUCCEEDED(file->Load(shortcutPath().toStdWString().c_str(), STGM_READ)));
-    wchar_t target[MAX_PATH] = {}, workingDir[MAX_PATH] = {}, icon[MAX_PATH] = {};
+    wchar_t target[MAX_PATH] = {}, workingDir[MAX_PATH] = {}, icon[MAX_PATH] = {}, description[INFOTIPSIZE] = {};
     int iconIndex = -1;
+    EXPECT_TRUE(SUCCEEDED(link->GetDescription(description, INFOTIPSIZE)));
     EXPECT_TRUE(SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)));
     EXPECT_TRUE(SUCCEEDED(link->GetWorkingDirectory(workingDir, MAX_PATH)));
     EXPECT_TRUE(SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex)));
@@ -414,6 +415,9 @@ TEST(Installed, StartMenuShortcutStartsTheProgramInItsFolderWithItsIcon)
     EXPECT_EQ(native(QString::fromWCharArray(workingDir)), installDir());
     EXPECT_EQ(native(QString::fromWCharArray(icon)), program);
     EXPECT_EQ(iconIndex, 0);
+    // In the installer's language: English here, where the display language is Wine's default.
+    EXPECT_EQ(QString::fromWCharArray(description).toStdString(),
+              (Product + QStringLiteral(", a memory game by ") + Maker).toStdString());
     // The program holds the icon the shortcut shows.
     EXPECT_GE(ExtractIconExW(program.toStdWString().c_str(), -1, nullptr, nullptr, 0), 1u);
 }
