@@ -3,6 +3,7 @@
 // private session bus. The language comes from the environment, as a desktop sets it.
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/e2e/WindowsProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -239,6 +240,75 @@ TEST_P(InLanguage, HelpTextRunsAsTheLanguageWrites)
         EXPECT_LE(leftMax - leftMin, 12) << "the lines do not begin at the left";
         EXPECT_GT(rightMax - rightMin, 40);
     }
+}
+
+// The Windows build under Wine (label windows), whose display language Wine takes from LANG
+// where the machine has the locale (scripts/setup.sh --windows): its help window as the screen
+// shows it, in English twice, then in French and in German.
+QImage windowsHelpWindow(const char *lang)
+{
+    VirtualDisplay display;
+    QString error;
+    if (!display.start(&error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    const std::unique_ptr<WindowsProgram> windows = WindowsProgram::fromEnvironment();
+    if (!windows->prepare(display.name(), &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
+    display.showProgramsHere(environment);
+    windows->runHere(environment);
+    ChildProcess program;
+    if (!program.start(windows->program(), windows->arguments(), environment, &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    const WindowId board = display.findWindow(kCaption, 60s);
+    QImage shot;
+    if (board == 0) {
+        ADD_FAILURE() << lang << ": no window; the program said:\n" << program.output().toStdString();
+    } else if (display.click(display.clientRect(board).topLeft() + kHelpIcon, &error)) {
+        WindowId help = 0;
+        for (int attempt = 0; attempt < 100 && !help; ++attempt) {
+            for (WindowId w : display.shownWindows())
+                if (w != board && display.title(w) == QLatin1String("Korvala"))
+                    help = w;
+            if (!help)
+                QThread::msleep(100);
+        }
+        QThread::msleep(500); // its first frame
+        if (help)
+            shot = display.grab(help, kHelpText);
+        else
+            ADD_FAILURE() << lang << ": no help window";
+    } else {
+        ADD_FAILURE() << error.toStdString();
+    }
+    program.end();
+    return shot;
+}
+
+TEST(WindowsProgramInLanguage, HelpWindowInFrenchAndGermanIsNotTheEnglishOne)
+{
+    if (!WindowsProgram::fromEnvironment())
+        GTEST_SKIP() << "the Windows build's test (KORVALA_E2E_WINDOWS_BUILD)";
+    const QImage english = windowsHelpWindow("xx_XX.UTF-8");
+    const QImage again = windowsHelpWindow("C");
+    const QImage french = windowsHelpWindow("fr_FR.UTF-8");
+    const QImage german = windowsHelpWindow("de_DE.UTF-8");
+    for (const QImage *shot : {&english, &again, &french, &german})
+        ASSERT_FALSE(shot->isNull());
+    // The same English twice: what differs below is the language.
+    EXPECT_EQ(english, again);
+    EXPECT_NE(french, english);
+    EXPECT_NE(german, english);
+    EXPECT_NE(french, german);
 }
 
 INSTANTIATE_TEST_SUITE_P(
