@@ -29,8 +29,8 @@ QString infoName();
 // The icons' tool tip was "info" alone before they had keys; it still begins so.
 QString helpToolTip();
 QString infoToolTip();
-inline const QString kHelpDescription = QStringLiteral("Rules of the three games, F1");
-inline const QString kInfoDescription = QStringLiteral("Best scores and links");
+QString helpDescription();
+QString infoDescription();
 
 // The board's labels above START, the game selectors and the level selectors.
 QString startLabel();

@@ -289,10 +289,10 @@ void MainWindow::buildControls()
     connect(Imagehelp, &PictureControl::clicked, this, &MainWindow::ImagehelpClick);
     Image1->setAccessibleRole(QAccessible::Button);
     Image1->setAccessibleName(texts::infoName());
-    Image1->setAccessibleDescription(texts::kInfoDescription);
+    Image1->setAccessibleDescription(texts::infoDescription());
     Imagehelp->setAccessibleRole(QAccessible::Button);
     Imagehelp->setAccessibleName(texts::helpName());
-    Imagehelp->setAccessibleDescription(texts::kHelpDescription);
+    Imagehelp->setAccessibleDescription(texts::helpDescription());
     announcement_ = new Announcement(this);
 
     // The keyboard focus goes round the controls as a player reads the board: START, the games,

@@ -112,6 +112,135 @@
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
         <translation>المستوى</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a pad&apos;s description: its letter key</comment>
+        <translation>المفتاح %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours in game 1</source>
+        <comment>a level selector&apos;s description: the colours to repeat in game 1</comment>
+        <translation>
+            <numerusform>%n لون في اللعبة 1</numerusform>
+            <numerusform>لون واحد في اللعبة 1</numerusform>
+            <numerusform>لونان في اللعبة 1</numerusform>
+            <numerusform>%n ألوان في اللعبة 1</numerusform>
+            <numerusform>%n لونًا في اللعبة 1</numerusform>
+            <numerusform>%n لون في اللعبة 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts or stops a game, Return</source>
+        <comment>START&apos;s description</comment>
+        <translation>يبدأ اللعب أو يوقفه، Enter</translation>
+    </message>
+    <message>
+        <source>One player repeats the sequence</source>
+        <comment>game 1&apos;s description</comment>
+        <translation>لاعب واحد يكرر التسلسل</translation>
+    </message>
+    <message>
+        <source>Each player repeats the sequence and adds a colour</source>
+        <comment>game 2&apos;s description</comment>
+        <translation>يكرر كل لاعب التسلسل ويضيف لونًا</translation>
+    </message>
+    <message>
+        <source>Two to four players, a colour each</source>
+        <comment>game 3&apos;s description</comment>
+        <translation>من لاعبَين إلى أربعة، لكل لاعب لون</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>الأزرق</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>الأصفر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>الأخضر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>الأحمر</translation>
+    </message>
+    <message>
+        <source>Best score for game %1: 1 colour.</source>
+        <comment>said after a game&apos;s outcome: a new best score of one colour</comment>
+        <translation>أفضل نتيجة في اللعبة %1: لون واحد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best score for game %1: %n colours.</source>
+        <comment>said after a game&apos;s outcome: the new best score</comment>
+        <translation>
+            <numerusform>أفضل نتيجة في اللعبة %1: %n لون.</numerusform>
+            <numerusform>أفضل نتيجة في اللعبة %1: لون واحد.</numerusform>
+            <numerusform>أفضل نتيجة في اللعبة %1: لونان.</numerusform>
+            <numerusform>أفضل نتيجة في اللعبة %1: %n ألوان.</numerusform>
+            <numerusform>أفضل نتيجة في اللعبة %1: %n لونًا.</numerusform>
+            <numerusform>أفضل نتيجة في اللعبة %1: %n لون.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole sequence repeated.</source>
+        <comment>said when game 3 ends with the whole sequence repeated</comment>
+        <translation>تكرر التسلسل كاملًا.</translation>
+    </message>
+    <message>
+        <source>You won.</source>
+        <comment>said when game 1 or 2 is won</comment>
+        <translation>لقد فزت!</translation>
+    </message>
+    <message>
+        <source>Too late, game over.</source>
+        <comment>said when a game is lost by the five seconds&apos; wait</comment>
+        <translation>فات الوقت، انتهت اللعبة.</translation>
+    </message>
+    <message>
+        <source>Wrong colour, game over.</source>
+        <comment>said when a game is lost by a wrong colour</comment>
+        <translation>لون خاطئ، انتهت اللعبة.</translation>
+    </message>
+    <message>
+        <source>%1 out, too late.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>خرج %1، فات الوقت.</translation>
+    </message>
+    <message>
+        <source>%1 out, wrong colour.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>خرج %1، لون خاطئ.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <comment>said when game 3 ends: the last player&apos;s colour</comment>
+        <translation>فاز %1.</translation>
+    </message>
+    <message>
+        <source>Level 4, levels 1 to 3 unavailable.</source>
+        <comment>said when game 2 is chosen, which plays at level 4 only</comment>
+        <translation>المستوى 4، المستويات من 1 إلى 3 غير متاحة.</translation>
+    </message>
+    <message>
+        <source>Levels 1 to 4 available.</source>
+        <comment>said when game 1 or 3 is chosen again after game 2</comment>
+        <translation>المستويات من 1 إلى 4 متاحة.</translation>
+    </message>
+    <message>
+        <source>Rules of the three games, F1</source>
+        <comment>the help icon&apos;s description, said after its name</comment>
+        <translation>قواعد الألعاب الثلاث، F1</translation>
+    </message>
+    <message>
+        <source>Best scores and links</source>
+        <comment>the info icon&apos;s description, said after its name</comment>
+        <translation>أفضل النتائج والروابط</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -112,6 +112,127 @@
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
         <translation>NIVEAU</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a pad&apos;s description: its letter key</comment>
+        <translation>Touche %1 du clavier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours in game 1</source>
+        <comment>a level selector&apos;s description: the colours to repeat in game 1</comment>
+        <translation>
+            <numerusform>%n couleur dans le jeu 1</numerusform>
+            <numerusform>%n couleurs dans le jeu 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts or stops a game, Return</source>
+        <comment>START&apos;s description</comment>
+        <translation>Lance ou arrête une partie, Entrée</translation>
+    </message>
+    <message>
+        <source>One player repeats the sequence</source>
+        <comment>game 1&apos;s description</comment>
+        <translation>Un joueur répète la suite</translation>
+    </message>
+    <message>
+        <source>Each player repeats the sequence and adds a colour</source>
+        <comment>game 2&apos;s description</comment>
+        <translation>Chaque joueur répète la suite et ajoute une couleur</translation>
+    </message>
+    <message>
+        <source>Two to four players, a colour each</source>
+        <comment>game 3&apos;s description</comment>
+        <translation>De deux à quatre joueurs, une couleur chacun</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Le bleu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Le jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Le vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Le rouge</translation>
+    </message>
+    <message>
+        <source>Best score for game %1: 1 colour.</source>
+        <comment>said after a game&apos;s outcome: a new best score of one colour</comment>
+        <translation>Meilleur score du jeu %1 : 1 couleur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best score for game %1: %n colours.</source>
+        <comment>said after a game&apos;s outcome: the new best score</comment>
+        <translation>
+            <numerusform>Meilleur score du jeu %1 : %n couleur.</numerusform>
+            <numerusform>Meilleur score du jeu %1 : %n couleurs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole sequence repeated.</source>
+        <comment>said when game 3 ends with the whole sequence repeated</comment>
+        <translation>Toute la suite a été répétée.</translation>
+    </message>
+    <message>
+        <source>You won.</source>
+        <comment>said when game 1 or 2 is won</comment>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>Too late, game over.</source>
+        <comment>said when a game is lost by the five seconds&apos; wait</comment>
+        <translation>Trop tard, partie terminée.</translation>
+    </message>
+    <message>
+        <source>Wrong colour, game over.</source>
+        <comment>said when a game is lost by a wrong colour</comment>
+        <translation>Mauvaise couleur, partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1 out, too late.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 est éliminé, trop tard.</translation>
+    </message>
+    <message>
+        <source>%1 out, wrong colour.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 est éliminé, mauvaise couleur.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <comment>said when game 3 ends: the last player&apos;s colour</comment>
+        <translation>%1 gagne.</translation>
+    </message>
+    <message>
+        <source>Level 4, levels 1 to 3 unavailable.</source>
+        <comment>said when game 2 is chosen, which plays at level 4 only</comment>
+        <translation>Niveau 4, niveaux 1 à 3 indisponibles.</translation>
+    </message>
+    <message>
+        <source>Levels 1 to 4 available.</source>
+        <comment>said when game 1 or 3 is chosen again after game 2</comment>
+        <translation>Niveaux 1 à 4 disponibles.</translation>
+    </message>
+    <message>
+        <source>Rules of the three games, F1</source>
+        <comment>the help icon&apos;s description, said after its name</comment>
+        <translation>Règles des trois jeux, F1</translation>
+    </message>
+    <message>
+        <source>Best scores and links</source>
+        <comment>the info icon&apos;s description, said after its name</comment>
+        <translation>Meilleurs scores et liens</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

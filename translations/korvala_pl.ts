@@ -112,6 +112,129 @@
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
         <translation>POZIOM</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a pad&apos;s description: its letter key</comment>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours in game 1</source>
+        <comment>a level selector&apos;s description: the colours to repeat in game 1</comment>
+        <translation>
+            <numerusform>%n kolor w grze 1</numerusform>
+            <numerusform>%n kolory w grze 1</numerusform>
+            <numerusform>%n kolorów w grze 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts or stops a game, Return</source>
+        <comment>START&apos;s description</comment>
+        <translation>Rozpoczyna lub zatrzymuje grę, Enter</translation>
+    </message>
+    <message>
+        <source>One player repeats the sequence</source>
+        <comment>game 1&apos;s description</comment>
+        <translation>Jeden gracz powtarza sekwencję</translation>
+    </message>
+    <message>
+        <source>Each player repeats the sequence and adds a colour</source>
+        <comment>game 2&apos;s description</comment>
+        <translation>Każdy gracz powtarza sekwencję i dodaje kolor</translation>
+    </message>
+    <message>
+        <source>Two to four players, a colour each</source>
+        <comment>game 3&apos;s description</comment>
+        <translation>Od dwóch do czterech graczy, każdy ma swój kolor</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Best score for game %1: 1 colour.</source>
+        <comment>said after a game&apos;s outcome: a new best score of one colour</comment>
+        <translation>Najlepszy wynik w grze %1: 1 kolor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best score for game %1: %n colours.</source>
+        <comment>said after a game&apos;s outcome: the new best score</comment>
+        <translation>
+            <numerusform>Najlepszy wynik w grze %1: %n kolor.</numerusform>
+            <numerusform>Najlepszy wynik w grze %1: %n kolory.</numerusform>
+            <numerusform>Najlepszy wynik w grze %1: %n kolorów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole sequence repeated.</source>
+        <comment>said when game 3 ends with the whole sequence repeated</comment>
+        <translation>Cała sekwencja powtórzona.</translation>
+    </message>
+    <message>
+        <source>You won.</source>
+        <comment>said when game 1 or 2 is won</comment>
+        <translation>Wygrana!</translation>
+    </message>
+    <message>
+        <source>Too late, game over.</source>
+        <comment>said when a game is lost by the five seconds&apos; wait</comment>
+        <translation>Za późno, koniec gry.</translation>
+    </message>
+    <message>
+        <source>Wrong colour, game over.</source>
+        <comment>said when a game is lost by a wrong colour</comment>
+        <translation>Zły kolor, koniec gry.</translation>
+    </message>
+    <message>
+        <source>%1 out, too late.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 odpada, za późno.</translation>
+    </message>
+    <message>
+        <source>%1 out, wrong colour.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 odpada, zły kolor.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <comment>said when game 3 ends: the last player&apos;s colour</comment>
+        <translation>%1 wygrywa.</translation>
+    </message>
+    <message>
+        <source>Level 4, levels 1 to 3 unavailable.</source>
+        <comment>said when game 2 is chosen, which plays at level 4 only</comment>
+        <translation>Poziom 4, poziomy od 1 do 3 niedostępne.</translation>
+    </message>
+    <message>
+        <source>Levels 1 to 4 available.</source>
+        <comment>said when game 1 or 3 is chosen again after game 2</comment>
+        <translation>Poziomy od 1 do 4 dostępne.</translation>
+    </message>
+    <message>
+        <source>Rules of the three games, F1</source>
+        <comment>the help icon&apos;s description, said after its name</comment>
+        <translation>Zasady trzech gier, F1</translation>
+    </message>
+    <message>
+        <source>Best scores and links</source>
+        <comment>the info icon&apos;s description, said after its name</comment>
+        <translation>Najlepsze wyniki i odnośniki</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

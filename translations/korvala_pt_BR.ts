@@ -112,6 +112,127 @@
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
         <translation>NÍVEL</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a pad&apos;s description: its letter key</comment>
+        <translation>Tecla %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours in game 1</source>
+        <comment>a level selector&apos;s description: the colours to repeat in game 1</comment>
+        <translation>
+            <numerusform>%n cor no jogo 1</numerusform>
+            <numerusform>%n cores no jogo 1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts or stops a game, Return</source>
+        <comment>START&apos;s description</comment>
+        <translation>Inicia ou para uma partida, Enter</translation>
+    </message>
+    <message>
+        <source>One player repeats the sequence</source>
+        <comment>game 1&apos;s description</comment>
+        <translation>Um jogador repete a sequência</translation>
+    </message>
+    <message>
+        <source>Each player repeats the sequence and adds a colour</source>
+        <comment>game 2&apos;s description</comment>
+        <translation>Cada jogador repete a sequência e acrescenta uma cor</translation>
+    </message>
+    <message>
+        <source>Two to four players, a colour each</source>
+        <comment>game 3&apos;s description</comment>
+        <translation>De dois a quatro jogadores, uma cor para cada um</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>O azul</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>O amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>O verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>O vermelho</translation>
+    </message>
+    <message>
+        <source>Best score for game %1: 1 colour.</source>
+        <comment>said after a game&apos;s outcome: a new best score of one colour</comment>
+        <translation>Melhor pontuação do jogo %1: 1 cor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best score for game %1: %n colours.</source>
+        <comment>said after a game&apos;s outcome: the new best score</comment>
+        <translation>
+            <numerusform>Melhor pontuação do jogo %1: %n cor.</numerusform>
+            <numerusform>Melhor pontuação do jogo %1: %n cores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole sequence repeated.</source>
+        <comment>said when game 3 ends with the whole sequence repeated</comment>
+        <translation>Sequência inteira repetida.</translation>
+    </message>
+    <message>
+        <source>You won.</source>
+        <comment>said when game 1 or 2 is won</comment>
+        <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>Too late, game over.</source>
+        <comment>said when a game is lost by the five seconds&apos; wait</comment>
+        <translation>Tarde demais, fim de jogo.</translation>
+    </message>
+    <message>
+        <source>Wrong colour, game over.</source>
+        <comment>said when a game is lost by a wrong colour</comment>
+        <translation>Cor errada, fim de jogo.</translation>
+    </message>
+    <message>
+        <source>%1 out, too late.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 está fora, tarde demais.</translation>
+    </message>
+    <message>
+        <source>%1 out, wrong colour.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1 está fora, cor errada.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <comment>said when game 3 ends: the last player&apos;s colour</comment>
+        <translation>%1 vence.</translation>
+    </message>
+    <message>
+        <source>Level 4, levels 1 to 3 unavailable.</source>
+        <comment>said when game 2 is chosen, which plays at level 4 only</comment>
+        <translation>Nível 4, níveis 1 a 3 indisponíveis.</translation>
+    </message>
+    <message>
+        <source>Levels 1 to 4 available.</source>
+        <comment>said when game 1 or 3 is chosen again after game 2</comment>
+        <translation>Níveis 1 a 4 disponíveis.</translation>
+    </message>
+    <message>
+        <source>Rules of the three games, F1</source>
+        <comment>the help icon&apos;s description, said after its name</comment>
+        <translation>Regras dos três jogos, F1</translation>
+    </message>
+    <message>
+        <source>Best scores and links</source>
+        <comment>the info icon&apos;s description, said after its name</comment>
+        <translation>Melhores pontuações e links</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

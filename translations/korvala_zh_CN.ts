@@ -112,6 +112,125 @@
         <comment>board label above the level selectors 1 2 3 4: capitals, short</comment>
         <translation>级别</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a pad&apos;s description: its letter key</comment>
+        <translation>%1 键</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours in game 1</source>
+        <comment>a level selector&apos;s description: the colours to repeat in game 1</comment>
+        <translation>
+            <numerusform>游戏 1 中 %n 个颜色</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts or stops a game, Return</source>
+        <comment>START&apos;s description</comment>
+        <translation>开始或停止游戏，回车键</translation>
+    </message>
+    <message>
+        <source>One player repeats the sequence</source>
+        <comment>game 1&apos;s description</comment>
+        <translation>一名玩家重复序列</translation>
+    </message>
+    <message>
+        <source>Each player repeats the sequence and adds a colour</source>
+        <comment>game 2&apos;s description</comment>
+        <translation>每名玩家重复序列并添加一个颜色</translation>
+    </message>
+    <message>
+        <source>Two to four players, a colour each</source>
+        <comment>game 3&apos;s description</comment>
+        <translation>二到四名玩家，每人一个颜色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>a game 3 player&apos;s colour in an announcement</comment>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Best score for game %1: 1 colour.</source>
+        <comment>said after a game&apos;s outcome: a new best score of one colour</comment>
+        <translation>游戏 %1 的最高分：1 个颜色。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best score for game %1: %n colours.</source>
+        <comment>said after a game&apos;s outcome: the new best score</comment>
+        <translation>
+            <numerusform>游戏 %1 的最高分：%n 个颜色。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole sequence repeated.</source>
+        <comment>said when game 3 ends with the whole sequence repeated</comment>
+        <translation>整个序列已重复完成。</translation>
+    </message>
+    <message>
+        <source>You won.</source>
+        <comment>said when game 1 or 2 is won</comment>
+        <translation>你赢了！</translation>
+    </message>
+    <message>
+        <source>Too late, game over.</source>
+        <comment>said when a game is lost by the five seconds&apos; wait</comment>
+        <translation>太晚了，游戏结束。</translation>
+    </message>
+    <message>
+        <source>Wrong colour, game over.</source>
+        <comment>said when a game is lost by a wrong colour</comment>
+        <translation>颜色错误，游戏结束。</translation>
+    </message>
+    <message>
+        <source>%1 out, too late.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1出局，太晚了。</translation>
+    </message>
+    <message>
+        <source>%1 out, wrong colour.</source>
+        <comment>said when a game 3 player is out: the player&apos;s colour</comment>
+        <translation>%1出局，颜色错误。</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <comment>said when game 3 ends: the last player&apos;s colour</comment>
+        <translation>%1获胜。</translation>
+    </message>
+    <message>
+        <source>Level 4, levels 1 to 3 unavailable.</source>
+        <comment>said when game 2 is chosen, which plays at level 4 only</comment>
+        <translation>级别 4，级别 1 至 3 不可用。</translation>
+    </message>
+    <message>
+        <source>Levels 1 to 4 available.</source>
+        <comment>said when game 1 or 3 is chosen again after game 2</comment>
+        <translation>级别 1 至 4 可用。</translation>
+    </message>
+    <message>
+        <source>Rules of the three games, F1</source>
+        <comment>the help icon&apos;s description, said after its name</comment>
+        <translation>三种游戏的规则，F1</translation>
+    </message>
+    <message>
+        <source>Best scores and links</source>
+        <comment>the info icon&apos;s description, said after its name</comment>
+        <translation>最高分和链接</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

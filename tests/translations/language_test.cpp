@@ -131,6 +131,28 @@ TEST_F(Translated, BestScoresTakeTheLanguagesPluralForms)
     }
 }
 
+TEST_F(Translated, AnnouncementsAreSaidInTheLanguageWithTheirPluralForms)
+{
+    struct Case
+    {
+        const char *language;
+        Notice notice;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"fr", {NoticeKind::Lost, 1, NoColour, false, 1}, "Mauvaise couleur, partie terminée. Meilleur score du jeu 1 : 1 couleur."},
+        {"fr", {NoticeKind::ColourOut, 3, 4, true}, "Le rouge est éliminé, trop tard."},
+        {"pl", {NoticeKind::Won, 2, NoColour, false, 22}, "Wygrana! Najlepszy wynik w grze 2: 22 kolory."},
+        {"pl", {NoticeKind::Lost, 1, NoColour, true, 5}, "Za późno, koniec gry. Najlepszy wynik w grze 1: 5 kolorów."},
+        {"ja", {NoticeKind::Winner, 3, 3}, "緑の勝ち。"},
+        {"de", {NoticeKind::LevelForced, 2}, "Stufe 4, Stufen 1 bis 3 nicht wählbar."},
+    };
+    for (const Case &c : cases) {
+        test::useLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(texts::noticeText(c.notice).toStdString(), c.text) << c.language;
+    }
+}
+
 TEST_F(Translated, ALanguageItLacksLeavesEveryTextEnglish)
 {
     const QStringList help = helpLines();

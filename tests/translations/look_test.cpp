@@ -119,6 +119,10 @@ TEST_F(Pseudo, EveryTextThePlayerSeesOrHearsGoesThroughTranslation)
         if (!w->accessibleName().isEmpty()) {
             EXPECT_TRUE(test::PseudoLanguage::marked(w->accessibleName())) << w->accessibleName().toStdString();
         }
+        if (!w->accessibleDescription().isEmpty()) {
+            EXPECT_TRUE(test::PseudoLanguage::marked(w->accessibleDescription()))
+                << w->accessibleDescription().toStdString();
+        }
         if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) {
             EXPECT_TRUE(test::PseudoLanguage::marked(label->text())) << label->text().toStdString();
         }
