@@ -89,10 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Wait, NothingToWaitFor, ::testing::Values(0, -5));
 TEST(Wait, NestedLongerWaitHoldsTheOuterOneUntilItEnds)
 {
     qint64 innerTook = 0;
-    QTimer::singleShot(10, [&] { innerTook = timed(50); });
+    qint64 innerFrom = 0; // when the inner wait began, from the outer one's start
+    QElapsedTimer sinceOuter;
+    QTimer::singleShot(10, [&] {
+        innerFrom = sinceOuter.elapsed();
+        innerTook = timed(50);
+    });
+    sinceOuter.start();
     const qint64 outer = timed(30);
     EXPECT_GE(innerTook, 50);
-    EXPECT_GE(outer, 60);
+    // Held until the inner wait's end, whenever the timer let it begin; a millisecond for the
+    // two clocks' rounding.
+    EXPECT_GE(outer + 1, innerFrom + innerTook);
     EXPECT_LT(outer, 90) << "the outer wait's time is over when the inner one returns";
 }
 
