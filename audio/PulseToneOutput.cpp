@@ -70,9 +70,9 @@ void cork(pa_stream *stream, bool paused, pa_stream_success_cb_t done = nullptr,
         pa_operation_unref(operation);
 }
 
-std::uint32_t bytesFor(int ms, const pa_sample_spec &spec)
+std::uint32_t bytesFor(int ms, const pa_sample_spec &format)
 {
-    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(ms) * 1000, &spec));
+    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(ms) * 1000, &format));
 }
 
 } // namespace
