@@ -50,8 +50,14 @@ constexpr int kLeadAfterQuietMs = 3;
 // it has already handed on. PulseAudio places such a clip exactly, and plays it at once.
 constexpr int kPipeWireLeadMs = 1;
 
-// How long a clip's tone lasts: its first 4165 samples; the rest of a clip is silence.
-constexpr pa_usec_t kToneUs = pa_usec_t{4165} * 1'000'000 / ToneOutputApi::kSampleRate;
+// How long a clip's tone lasts: up to its last sample that is not silence (128).
+pa_usec_t toneLength(const QByteArray &clip)
+{
+    qsizetype end = clip.size();
+    while (end > 0 && static_cast<unsigned char>(clip[end - 1]) == 128)
+        --end;
+    return static_cast<pa_usec_t>(end) * 1'000'000 / ToneOutputApi::kSampleRate;
+}
 
 // The sink's rate, unless converting the clips to it would take an unreasonable filter (a rate
 // no sound card runs at): then a common one, which the server resamples.
@@ -219,8 +225,10 @@ void PulseToneOutput::openStream(std::uint32_t rate)
     ToneConverter converter(static_cast<int>(rate), 1, false, 16);
     leadBytes_ = bytesFor(kLeadAfterQuietMs, spec_);
     intoSilenceBytes_ = pipeWire_ ? bytesFor(kPipeWireLeadMs, spec_) : 0;
-    for (std::size_t c = 0; c < clips_.size(); ++c)
+    for (std::size_t c = 0; c < clips_.size(); ++c) {
         frames_[c] = QByteArray(static_cast<qsizetype>(leadBytes_), '\0') + converter.convert(clips_[c]);
+        toneUs_[c] = toneLength(clips_[c]);
+    }
 
     pa_proplist *properties = mixerProperties(true);
     stream_ = pa_stream_new_with_proplist(context_, "Tones", &spec_, nullptr, properties);
@@ -285,7 +293,7 @@ void PulseToneOutput::play()
     const std::size_t skip = leadBytes_ - lead;
     const std::size_t count = static_cast<std::size_t>(frames.size()) - skip;
     soundingUntil_ = now + pa_bytes_to_usec(count, &spec_);
-    toneUntil_ = now + pa_bytes_to_usec(lead, &spec_) + kToneUs;
+    toneUntil_ = now + pa_bytes_to_usec(lead, &spec_) + toneUs_[static_cast<std::size_t>(colour - 1)];
     pa_stream_write(stream_, frames.constData() + skip, count, nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
     // Quiet from the clip's end on.
     pauseAfterQuietFrom(soundingUntil_ - now);

@@ -59,6 +59,7 @@ private:
     // Per colour, the clip in the stream's samples after a lead of silence, all of which is
     // written on a stream that has run dry, and part of it on PipeWire into a clip's silence.
     std::array<QByteArray, 4> frames_;
+    std::array<pa_usec_t, 4> toneUs_{}; // how long each clip's tone lasts before its silence
     std::size_t leadBytes_ = 0;
     std::size_t intoSilenceBytes_ = 0;
     bool pipeWire_ = false; // PipeWire's PulseAudio server, not PulseAudio
