@@ -221,28 +221,37 @@ INSTANTIATE_TEST_SUITE_P(TonePlayerWithServer, ToneAfterQuiet, ::testing::Values
                                                      : "After" + std::to_string(quiet.param) + "msOfQuiet";
                          });
 
-#ifdef Q_OS_WIN
-TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap)
+// B cut by J, J cut by J again (the same clip restarts), then J whole, as the sink played them.
+void recordCutOffs(const std::array<QByteArray, 4> &clips, std::unique_ptr<MonitorRecording> *played)
 {
-    if (const QString problem = soundServerProblem(); !problem.isEmpty())
-        GTEST_SKIP() << qPrintable(problem);
-    const std::array<QByteArray, 4> clips = padClips();
     TonePlayer player(clips);
     ASSERT_TRUE(waitUntilOpen(player));
     ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
-    MonitorRecording recording;
+    auto recording = std::make_unique<MonitorRecording>();
     QString error;
-    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
+    ASSERT_TRUE(recording->start(&error)) << qPrintable(error);
     pumpEvents(300);
-
-    // B cut by J, J cut by J again (the same clip restarts), then J whole.
     player.play(1);
     pumpEvents(150);
     player.play(2);
     pumpEvents(200);
     player.play(2);
     pumpEvents(900);
-    recording.stop();
+    recording->stop();
+    *played = std::move(recording);
+}
+
+#ifdef Q_OS_WIN
+TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtASampleBoundaryWithNoGap)
+{
+    if (const QString problem = soundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << qPrintable(problem);
+    const std::array<QByteArray, 4> clips = padClips();
+    std::unique_ptr<MonitorRecording> played;
+    recordCutOffs(clips, &played);
+    if (HasFatalFailure())
+        return;
+    const MonitorRecording &recording = *played;
     const std::vector<qint16> &x = recording.samples();
 
     // The Windows output converts the clips as one stream: a clip runs into the next at one
@@ -270,22 +279,11 @@ TEST(TonePlayerWithServer, CutOffSwitchesToTheNextClipAtAFrameWithNoGapSampleFor
     if (const QString problem = soundServerProblem(); !problem.isEmpty())
         GTEST_SKIP() << qPrintable(problem);
     const std::array<QByteArray, 4> clips = padClips();
-    TonePlayer player(clips);
-    ASSERT_TRUE(waitUntilOpen(player));
-    ASSERT_EQ(player.status(), TonePlayer::Status::Ready);
-    MonitorRecording recording;
-    QString error;
-    ASSERT_TRUE(recording.start(&error)) << qPrintable(error);
-    pumpEvents(300);
-
-    // B cut by J, J cut by J again (the same clip restarts), then J whole.
-    player.play(1);
-    pumpEvents(150);
-    player.play(2);
-    pumpEvents(200);
-    player.play(2);
-    pumpEvents(900);
-    recording.stop();
+    std::unique_ptr<MonitorRecording> played;
+    recordCutOffs(clips, &played);
+    if (HasFatalFailure())
+        return;
+    const MonitorRecording &recording = *played;
     const std::vector<qint16> &x = recording.samples();
 
     // Each clip starts from its first frame, where its first 20 ms fit nowhere else.
