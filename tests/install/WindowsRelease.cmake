@@ -2,9 +2,11 @@
 # (release.Make), the installer installs it silently (release.Install), the installed tree, its
 # shortcut, its entry in Settings, Apps and the program are checked, then the uninstaller takes
 # it away (release.Uninstalled.*, the fixture's cleanup); the zip is unpacked into a folder of
-# its own (release.Unzip) and checked the same way. The tests that start the program, touch the
-# player's record or install again run alone: the suite's other tests write the same record,
-# and the others read the installed folder.
+# its own (release.Unzip) and checked the same way. Last, the installer runs again with the
+# display language French, then German (release.InDisplayLanguage.*), installing and
+# uninstalling each time. The tests that start the program, touch the player's record or
+# install again run alone: the suite's other tests write the same record, and the others read
+# the installed folder.
 korvala_program_path(release_setup "${KORVALA_SETUP}")
 korvala_program_path(release_staged "${KORVALA_STAGE_DIR}/${KORVALA_PROGRAM_FOLDER}")
 set(release_unzipped ${CMAKE_CURRENT_BINARY_DIR}/unzipped)
@@ -62,3 +64,13 @@ korvala_release_test(Uninstalled.TakesAwayWhatWasInstalledAndLeavesTheRecordAndT
   REQUIRES korvala_release_made CLEANUP korvala_release_installed)
 korvala_release_test(Zip.HoldsTheStagedProgramAndStartsFromAnyFolder ALONE
   REQUIRES korvala_release_made korvala_release_unzipped)
+# Wine takes the display language from LANG where the machine has that locale (the set-up
+# makes it); these install while nothing else is installed, so after the uninstall.
+foreach(locale IN ITEMS fr_FR de_DE)
+  set(test release.InDisplayLanguage.${locale})
+  add_test(NAME ${test} COMMAND install_release_test --gtest_filter=InDisplayLanguage.InstallerWritesTheShortcutInThatLanguage)
+  set_tests_properties(${test} PROPERTIES LABELS release TIMEOUT 300 RUN_SERIAL ON
+    FIXTURES_REQUIRED korvala_release_made
+    DEPENDS release.Uninstalled.TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile
+    ENVIRONMENT "LANG=${locale}.UTF-8;LC_ALL=${locale}.UTF-8")
+endforeach()

@@ -390,7 +390,17 @@ TEST(Installed, FolderHoldsTheStagedProgramAndItsUninstaller)
     expectStagedFiles(installDir(), {Uninstaller});
 }
 
-TEST(Installed, StartMenuShortcutStartsTheProgramInItsFolderWithItsIcon)
+// The Start-menu shortcut as the shell reads it.
+struct Shortcut
+{
+    QString target;
+    QString workingDir;
+    QString icon;
+    int iconIndex = -1;
+    QString description;
+};
+
+void readShortcut(Shortcut &shortcut)
 {
     ASSERT_TRUE(QFileInfo(shortcutPath()).isFile()) << "no shortcut " << shortcutPath().toStdString();
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
@@ -401,23 +411,30 @@ TEST(Installed, StartMenuShortcutStartsTheProgramInItsFolderWithItsIcon)
     ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))));
     ASSERT_TRUE(SUCCEEDED(file->Load(shortcutPath().toStdWString().c_str(), STGM_READ)));
     wchar_t target[MAX_PATH] = {}, workingDir[MAX_PATH] = {}, icon[MAX_PATH] = {}, description[INFOTIPSIZE] = {};
-    int iconIndex = -1;
     EXPECT_TRUE(SUCCEEDED(link->GetDescription(description, INFOTIPSIZE)));
     EXPECT_TRUE(SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)));
     EXPECT_TRUE(SUCCEEDED(link->GetWorkingDirectory(workingDir, MAX_PATH)));
-    EXPECT_TRUE(SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex)));
+    EXPECT_TRUE(SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &shortcut.iconIndex)));
     file->Release();
     link->Release();
     CoUninitialize();
+    shortcut.target = native(QString::fromWCharArray(target));
+    shortcut.workingDir = native(QString::fromWCharArray(workingDir));
+    shortcut.icon = native(QString::fromWCharArray(icon));
+    shortcut.description = QString::fromWCharArray(description);
+}
 
+TEST(Installed, StartMenuShortcutStartsTheProgramInItsFolderWithItsIcon)
+{
+    Shortcut shortcut;
+    ASSERT_NO_FATAL_FAILURE(readShortcut(shortcut));
     const QString program = installDir() + QStringLiteral("\\korvala.exe");
-    EXPECT_EQ(native(QString::fromWCharArray(target)), program);
-    EXPECT_EQ(native(QString::fromWCharArray(workingDir)), installDir());
-    EXPECT_EQ(native(QString::fromWCharArray(icon)), program);
-    EXPECT_EQ(iconIndex, 0);
+    EXPECT_EQ(shortcut.target, program);
+    EXPECT_EQ(shortcut.workingDir, installDir());
+    EXPECT_EQ(shortcut.icon, program);
+    EXPECT_EQ(shortcut.iconIndex, 0);
     // In the installer's language: English here, where the display language is Wine's default.
-    EXPECT_EQ(QString::fromWCharArray(description).toStdString(),
-              (Product + QStringLiteral(", a memory game by ") + Maker).toStdString());
+    EXPECT_EQ(shortcut.description.toStdString(), (Product + QStringLiteral(", a memory game by ") + Maker).toStdString());
     // The program holds the icon the shortcut shows.
     EXPECT_GE(ExtractIconExW(program.toStdWString().c_str(), -1, nullptr, nullptr, 0), 1u);
 }
@@ -492,6 +509,22 @@ TEST(Installed, InstallingAgainLeavesTheSameFolderAndEntry)
 
 // ---------------------------------------------------------------- uninstalling
 
+// As Settings, Apps runs it. The uninstaller hands its work to a copy of itself outside the
+// folder and returns at once: its work is done when the entry is gone.
+void uninstallAsTheEntrySays(const RegValues &entry)
+{
+    ASSERT_TRUE(entry.count(QStringLiteral("QuietUninstallString"))) << "no entry to uninstall by";
+    QStringList command = QProcess::splitCommand(entry.at(QStringLiteral("QuietUninstallString")).data);
+    const QString uninstaller = command.takeFirst();
+    const RunResult r = run(uninstaller, command);
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000 && (regQuery(AppsKey) || QFileInfo::exists(uninstaller)))
+        QThread::msleep(200);
+    EXPECT_FALSE(regQuery(AppsKey)) << "the entry of Settings, Apps is still there";
+}
+
 TEST(Uninstalled, TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile)
 {
     const std::optional<RegValues> entry = regQuery(AppsKey);
@@ -512,18 +545,8 @@ TEST(Uninstalled, TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile)
         file.write("mine\n");
     }
 
-    // As Settings, Apps runs it. The uninstaller hands its work to a copy of itself outside
-    // the folder and returns at once: its work is done when the entry is gone.
-    QStringList command = QProcess::splitCommand(entry->at(QStringLiteral("QuietUninstallString")).data);
-    const QString uninstaller = command.takeFirst();
-    const RunResult r = run(uninstaller, command);
-    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 60000 && (regQuery(AppsKey) || QFileInfo::exists(uninstaller)))
-        QThread::msleep(200);
+    ASSERT_NO_FATAL_FAILURE(uninstallAsTheEntrySays(*entry));
 
-    EXPECT_FALSE(regQuery(AppsKey)) << "the entry of Settings, Apps is still there";
     EXPECT_FALSE(QFileInfo::exists(shortcutPath())) << "the shortcut is still there";
     EXPECT_EQ(names(filesUnder(installDir())), QStringList{playersFile}) << "left in " << installDir().toStdString();
     EXPECT_EQ(QDir(installDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{})
@@ -546,6 +569,35 @@ TEST(Uninstalled, TakesAwayWhatWasInstalledAndLeavesTheRecordAndThePlayersFile)
     EXPECT_EQ(kept->at(QStringLiteral("settings")), record->at(QStringLiteral("settings")));
 
     QFile::remove(installDir() + QLatin1Char('\\') + playersFile);
+    QDir().rmdir(installDir());
+}
+
+// ---------------------------------------------------------------- the player's language
+
+// Run with the display language set (tests/install/WindowsRelease.cmake): the installer
+// picks that language itself, and the shortcut it writes describes the game in it. Installs
+// and uninstalls on its own, after the English install is gone.
+TEST(InDisplayLanguage, InstallerWritesTheShortcutInThatLanguage)
+{
+    const std::map<LANGID, QString> described = {
+        {LANG_FRENCH, Product + QStringLiteral(", un jeu de m\u00e9moire de ") + Maker},
+        {LANG_GERMAN, Product + QStringLiteral(", ein Ged\u00e4chtnisspiel von ") + Maker},
+    };
+    const LANGID language = PRIMARYLANGID(GetUserDefaultUILanguage());
+    ASSERT_TRUE(described.count(language)) << "the display language is not one of this test's (0x" << std::hex
+                                           << GetUserDefaultUILanguage() << "): is its locale on the machine?";
+    ASSERT_FALSE(QFileInfo::exists(installDir())) << "an earlier install is in the way: " << installDir().toStdString();
+
+    const RunResult r = run(setup(), {QStringLiteral("/S")});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    Shortcut shortcut;
+    readShortcut(shortcut);
+    EXPECT_EQ(shortcut.description.toStdString(), described.at(language).toStdString());
+
+    const std::optional<RegValues> entry = regQuery(AppsKey);
+    ASSERT_TRUE(entry) << "no entry " << AppsKey.toStdString();
+    ASSERT_NO_FATAL_FAILURE(uninstallAsTheEntrySays(*entry));
+    EXPECT_FALSE(QFileInfo::exists(shortcutPath())) << "the shortcut is still there";
     QDir().rmdir(installDir());
 }
 
