@@ -101,7 +101,11 @@ TEST(Wait, NestedLongerWaitHoldsTheOuterOneUntilItEnds)
     // Held until the inner wait's end, whenever the timer let it begin; a millisecond for the
     // two clocks' rounding.
     EXPECT_GE(outer + 1, innerFrom + innerTook);
-    EXPECT_LT(outer, 90) << "the outer wait's time is over when the inner one returns";
+    // Its own time is over by then: it returns with the inner one, not its time again later
+    // (a busy machine may start the inner wait late and stretch it, so no fixed bound).
+    EXPECT_LT(outer, innerFrom + innerTook + 20)
+        << "the outer wait goes on after the inner one, begun at " << innerFrom << " ms, took "
+        << innerTook << " ms";
 }
 
 TEST(Wait, NestedShorterWaitDoesNotLengthenTheOuterOne)
