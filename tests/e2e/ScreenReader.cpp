@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <sys/types.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -47,6 +49,18 @@ ScreenReader::~ScreenReader() { end(); }
 bool ScreenReader::start(const VirtualDisplay &display, const QString &folder, QString *error)
 {
     folder_ = folder;
+    // Another suite's Orca may run meanwhile: it holds the turn for one test, some seconds.
+    turn_ = std::make_unique<QLockFile>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("korvala-orca-%1.lock").arg(::getuid())));
+    turn_->setStaleLockTime(0); // held for as long as the test runs; a dead holder's is stale
+    // Asked often, so that the turn passes between the other suite's tests: the lock's own
+    // wait asks less and less often, and the other suite's next test would take it again.
+    if (!pollUntil(std::chrono::seconds(90), [&] { return turn_->tryLock(0); })) {
+        *error = QStringLiteral("another Orca of this user kept running for 90 s (lock file %1)")
+                     .arg(turn_->fileName());
+        turn_.reset();
+        return false;
+    }
     const QDir dir(folder);
     for (const char *sub : {"home", "config/speech-dispatcher", "runtime", "orca"})
         if (!dir.mkpath(QString::fromLatin1(sub))) {
@@ -223,6 +237,7 @@ void ScreenReader::end()
             ::close(*fd);
             *fd = -1;
         }
+    turn_.reset(); // Orca has ended: the next one may start
 }
 
 } // namespace korvala::e2e
