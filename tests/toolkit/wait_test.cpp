@@ -86,24 +86,24 @@ TEST_P(NothingToWaitFor, ReturnsAtOnceHandlingNothing)
 
 INSTANTIATE_TEST_SUITE_P(Wait, NothingToWaitFor, ::testing::Values(0, -5));
 
+// The nested waits begin at the outer wait's first pass (a zero timer), and the times are long
+// against a busy machine's delays: a Wait that went on for its own time again after the inner
+// one, or whose time stood still meanwhile, is late by 100 ms or more, far beyond them.
 TEST(Wait, NestedLongerWaitHoldsTheOuterOneUntilItEnds)
 {
     qint64 innerTook = 0;
     qint64 innerFrom = 0; // when the inner wait began, from the outer one's start
     QElapsedTimer sinceOuter;
-    QTimer::singleShot(10, [&] {
+    QTimer::singleShot(0, [&] {
         innerFrom = sinceOuter.elapsed();
-        innerTook = timed(50);
+        innerTook = timed(300);
     });
     sinceOuter.start();
-    const qint64 outer = timed(30);
-    EXPECT_GE(innerTook, 50);
-    // Held until the inner wait's end, whenever the timer let it begin; a millisecond for the
-    // two clocks' rounding.
+    const qint64 outer = timed(200);
+    EXPECT_GE(innerTook, 300);
+    // Held until the inner wait's end; a millisecond for the two clocks' rounding.
     EXPECT_GE(outer + 1, innerFrom + innerTook);
-    // Its own time is over by then: it returns with the inner one, not its time again later
-    // (a busy machine may start the inner wait late and stretch it, so no fixed bound).
-    EXPECT_LT(outer, innerFrom + innerTook + 20)
+    EXPECT_LT(outer, innerFrom + innerTook + 80)
         << "the outer wait goes on after the inner one, begun at " << innerFrom << " ms, took "
         << innerTook << " ms";
 }
@@ -111,11 +111,11 @@ TEST(Wait, NestedLongerWaitHoldsTheOuterOneUntilItEnds)
 TEST(Wait, NestedShorterWaitDoesNotLengthenTheOuterOne)
 {
     qint64 innerTook = 0;
-    QTimer::singleShot(10, [&] { innerTook = timed(15); });
-    const qint64 outer = timed(50);
-    EXPECT_GE(innerTook, 15);
-    EXPECT_GE(outer, 50);
-    EXPECT_LT(outer, 70);
+    QTimer::singleShot(0, [&] { innerTook = timed(100); });
+    const qint64 outer = timed(300);
+    EXPECT_GE(innerTook, 100);
+    EXPECT_GE(outer, 300);
+    EXPECT_LT(outer, 380) << "the inner wait took " << innerTook << " ms";
 }
 
 TEST(Wait, SleepsBetweenEventsInsteadOfSpinning)
