@@ -12,6 +12,12 @@ if [[ $# -eq 0 ]]; then
   echo "usage: $0 <command> [arguments...]" >&2
   exit 2
 fi
+# The whole run without address randomisation, as the build's wine-run has it: a Wine program
+# otherwise fails to start now and then, when the kernel has put something where Wine maps
+# its shared user data.
+if [[ -z "${KORVALA_WINE_FIXED_ADDRESSES:-}" ]]; then
+  KORVALA_WINE_FIXED_ADDRESSES=1 exec setarch -R bash "$0" "$@"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvala-wine.XXXXXX")
 export WINEPREFIX="$work/prefix"
