@@ -49,15 +49,10 @@ ScreenReader::~ScreenReader() { end(); }
 bool ScreenReader::start(const VirtualDisplay &display, const QString &folder, QString *error)
 {
     folder_ = folder;
-    // Another suite's Orca may run meanwhile: it holds the turn for one test, some seconds.
-    turn_ = std::make_unique<QLockFile>(
-        QDir(QDir::tempPath()).filePath(QStringLiteral("korvala-orca-%1.lock").arg(::getuid())));
-    turn_->setStaleLockTime(0); // held for as long as the test runs; a dead holder's is stale
-    // Asked often, so that the turn passes between the other suite's tests: the lock's own
-    // wait asks less and less often, and the other suite's next test would take it again.
-    if (!pollUntil(std::chrono::seconds(90), [&] { return turn_->tryLock(0); })) {
-        *error = QStringLiteral("another Orca of this user kept running for 90 s (lock file %1)")
-                     .arg(turn_->fileName());
+    // Another suite's Orca may run meanwhile: each holds the turn for one test, some seconds.
+    turn_ = std::make_unique<TurnQueue>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("korvala-orca-%1").arg(::getuid())));
+    if (!turn_->wait(std::chrono::seconds(90), error)) {
         turn_.reset();
         return false;
     }

@@ -5,17 +5,17 @@
 // tells what it says. Everything is started by start() and ended with the object.
 //
 // Orca refuses to start while another Orca of the same user runs: its tests run one at a time,
-// also across suites run at once by the same user (a lock file of the user's, held from start()
-// until end()).
+// also across suites run at once by the same user (a turn of the user's, held from start() until
+// end()).
 
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/TurnQueue.h"
 
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <QByteArray>
-#include <QLockFile>
 
 #include <atomic>
 #include <chrono>
@@ -59,7 +59,7 @@ private:
     void readLog();
 
     QString folder_;
-    std::unique_ptr<QLockFile> turn_; // this user's one Orca at a time
+    std::unique_ptr<TurnQueue> turn_; // this user's one Orca at a time
     // Orca writes its log through a terminal of ours, so that each line comes as it is written
     // (to a file or a pipe it would come in blocks of some kilobytes); a thread of ours reads
     // it as it comes, so that Orca never waits on a full terminal.
