@@ -8,6 +8,13 @@ namespace korvala {
 ToneStream::ToneStream(std::array<QByteArray, 4> clips)
     : clips_(std::move(clips))
 {
+    for (std::size_t c = 0; c < clips_.size(); ++c) {
+        const QByteArray &clip = clips_[c];
+        qint64 end = clip.size();
+        while (end > 0 && static_cast<unsigned char>(clip[end - 1]) == 128)
+            --end;
+        toneEnds_[c] = end;
+    }
 }
 
 bool ToneStream::request(int colour)
@@ -15,6 +22,14 @@ bool ToneStream::request(int colour)
     if (colour < 1 || colour > 4 || clips_[colour - 1].isEmpty())
         return false;
     requested_.store(colour);
+    return true;
+}
+
+bool ToneStream::skipSilence()
+{
+    if (current_ == 0 || position_ < toneEnds_[current_ - 1])
+        return false;
+    current_ = 0;
     return true;
 }
 

@@ -33,9 +33,14 @@ public:
     qint64 read(char *data, qint64 maxSize);
     // Audio thread. True while a clip has samples left to hand out, or one waits.
     bool isSounding() const { return current_ != 0 || hasRequest(); }
+    // Audio thread. Ends the sounding clip once all of its tone, up to its last sample that is
+    // not silence (128), has been handed out, as if its silent half had been too; a request
+    // waiting still starts its clip at the next read. True when it ended a clip.
+    bool skipSilence();
 
 private:
     const std::array<QByteArray, 4> clips_;
+    std::array<qint64, 4> toneEnds_{}; // where each clip's silent half begins
     std::atomic<int> requested_{0};
     // Audio thread only.
     int current_ = 0;

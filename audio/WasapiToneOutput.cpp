@@ -16,6 +16,10 @@ namespace {
 // instead of the clip's first samples.
 const std::vector<char> kLead(ToneOutputApi::kSampleRate * 10 / 1000, static_cast<char>(128));
 
+// Silence after a tone, in place of its clip's silent half. Without it, on PipeWire behind
+// Wine's driver, the end of a stream with nothing after it is not played as written.
+const std::vector<char> kTail(ToneOutputApi::kSampleRate * 30 / 1000, static_cast<char>(128));
+
 template<typename T>
 void release(T *&object)
 {
@@ -182,7 +186,8 @@ bool WasapiToneOutput::feed()
         return false;
     // The sounding clip's next frames after what the engine holds, and a requested clip's
     // first frames right after them: the converter's stream runs on from one clip into the
-    // next. Between clips nothing is written, and the engine plays silence.
+    // next. A clip's silent half is not written, only 30 ms of it after the tone; between
+    // clips nothing is, and the engine plays silence.
     qsizetype filled = 0;
     const int bytes = converter_->frameBytes();
     for (;;) {
@@ -197,6 +202,8 @@ bool WasapiToneOutput::feed()
             converter_->push(samples_.data(), count);
             sounding_ = true;
             finishing_ = false;
+            if (tones_.skipSilence())
+                converter_->push(kTail.data(), static_cast<qsizetype>(kTail.size()));
         } else if (sounding_ && !finishing_) {
             // The clip has ended: its last frames follow once the converter has them all.
             converter_->finish();

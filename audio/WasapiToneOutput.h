@@ -21,9 +21,11 @@ namespace korvala {
 // The tone output on Windows: a shared-mode client of the system's audio engine (WASAPI),
 // run on the player's thread and woken by the engine's own event each period while a clip
 // sounds. It keeps the engine's short buffer topped up with the sounding clip, converted to
-// the engine's own format, so a new clip waits only behind that buffer, and between clips it
-// writes nothing: the engine plays silence. After a quiet spell the client is let go, and the
-// thread sleeps until the next request makes a new one.
+// the engine's own format, so a clip cutting it off waits only behind that buffer. A clip ends
+// 30 ms after its tone, its silent half not written, and between clips nothing is: the engine
+// plays silence, and a clip after the tone before it has ended finds the buffer empty and
+// starts at once. After a quiet spell the client is let go, and the thread sleeps until the
+// next request makes a new one.
 class WasapiToneOutput final : public ToneOutputApi
 {
 public:

@@ -103,6 +103,61 @@ TEST(ToneStream, ColourWithoutAClipStaysSilentAndCutsNothing)
     EXPECT_EQ(read(stream, 4), clipPart(1, 2, 6));
 }
 
+// A clip with a tone of five samples, one of them silence inside it, then three of silence.
+QByteArray toneThenSilence(char mark)
+{
+    const char c = static_cast<char>(128);
+    QByteArray clip;
+    for (const char v : {mark, c, mark, mark, mark, c, c, c})
+        clip.append(v);
+    return clip;
+}
+
+TEST(ToneStream, SkipSilenceEndsTheClipOnlyOnceItsWholeToneIsOut)
+{
+    std::array<QByteArray, 4> clips = markedClips();
+    clips[0] = toneThenSilence(40);
+    // After how many samples read, whether the clip is ended, and what a later read gives.
+    const struct
+    {
+        qint64 readFirst;
+        bool ends;
+        QByteArray rest;
+    } cases[] = {
+        {1, false, clips[0].mid(1)}, // the silent sample inside the tone is not its end
+        {2, false, clips[0].mid(2)},
+        {4, false, clips[0].mid(4)}, // one tone sample still to come
+        {5, true, QByteArray()},
+        {7, true, QByteArray()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.readFirst);
+        ToneStream stream(clips);
+        stream.request(1);
+        ASSERT_EQ(read(stream, c.readFirst), clips[0].left(c.readFirst));
+        EXPECT_EQ(stream.skipSilence(), c.ends);
+        EXPECT_EQ(stream.isSounding(), !c.ends);
+        EXPECT_EQ(read(stream, 10), c.rest);
+    }
+}
+
+TEST(ToneStream, SkipSilenceKeepsARequestWaitingAndEndsNothingBetweenClips)
+{
+    std::array<QByteArray, 4> clips = markedClips();
+    clips[0] = toneThenSilence(40);
+    ToneStream stream(clips);
+    EXPECT_FALSE(stream.skipSilence());
+    stream.request(1);
+    ASSERT_EQ(read(stream, 5), clips[0].left(5));
+    stream.request(3);
+    EXPECT_TRUE(stream.skipSilence());
+    EXPECT_TRUE(stream.isSounding());
+    EXPECT_EQ(read(stream, 3), clipPart(3, 0, 3));
+    // A clip that is tone to its last sample ends only by being read to its end.
+    EXPECT_FALSE(stream.skipSilence());
+    EXPECT_EQ(read(stream, 10), clipPart(3, 3, 6));
+}
+
 TEST(ToneStream, PadClipComesOutBitExactInOutputSizedReads)
 {
     const auto clips = korvala::test::padClips();
