@@ -3,17 +3,21 @@
 #include "base/Log.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLibrary>
-#include <QThread>
+
+#include <chrono>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 namespace korvala {
 
 namespace {
 
 // How long quitting waits for an output stuck in a frozen sound server.
-constexpr int kQuitGraceMs = 500;
+constexpr std::chrono::milliseconds kQuitGrace{500};
 
 // The sound module beside the program's own files once installed, or in the build's module
 // folder for the programs of the build (the game, its tests and benchmarks).
@@ -33,10 +37,8 @@ QStringList modulePaths()
 TonePlayer::TonePlayer(std::array<QByteArray, 4> pcmClips, Settings settings, Opening opening,
                        QObject *parent)
     : QObject(parent),
-      shared_(new Shared{std::move(pcmClips), settings, modulePaths()}),
-      thread_(QThread::create([shared = shared_] { runOutput(*shared); }))
+      shared_(new Shared{std::move(pcmClips), settings, modulePaths()})
 {
-    thread_->setObjectName(QStringLiteral("korvala-tones"));
     if (opening == Opening::AtOnce)
         open();
 }
@@ -48,26 +50,39 @@ void TonePlayer::open()
     opening_ = true;
     // Loading the sound system, and opening the output, which can block on a frozen
     // server, happen on the player's thread, never on the caller's.
-    thread_->start();
+    thread_ = std::thread([shared = shared_] {
+#ifdef Q_OS_LINUX
+        // The name the benchmarks and the system's tools know the thread by.
+        pthread_setname_np(pthread_self(), "korvala-tones");
+#endif
+        runOutput(*shared);
+        const std::lock_guard lock(shared->mutex);
+        shared->done = true;
+        shared->ended.notify_all();
+    });
 }
 
 TonePlayer::~TonePlayer()
 {
-    if (!opening_) {
-        delete thread_;
+    if (!opening_)
         return;
-    }
     // Either the thread sees this before it runs the output, or this sees the output.
     shared_->quitting = true;
     if (ToneOutputApi *output = shared_->output.load())
         output->stop();
-    if (!thread_->wait(QDeadlineTimer(kQuitGraceMs))) {
+    bool done = false;
+    {
+        std::unique_lock lock(shared_->mutex);
+        done = shared_->ended.wait_for(lock, kQuitGrace, [this] { return shared_->done; });
+    }
+    if (!done) {
         // The output is stuck in the sound server. Leave the thread and the output behind:
         // the thread still ends should the server ever answer.
+        thread_.detach();
         return;
     }
+    thread_.join();
     delete shared_->output.exchange(nullptr);
-    delete thread_;
 }
 
 void TonePlayer::runOutput(Shared &shared)

@@ -8,9 +8,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
-
-class QThread;
+#include <mutex>
+#include <thread>
 
 namespace korvala {
 
@@ -62,11 +63,16 @@ private:
         std::atomic<bool> unavailable{false};
         std::atomic<bool> quitting{false};
         std::atomic<int> early{0}; // a request made before the output was made
+        std::mutex mutex{};
+        std::condition_variable ended{};
+        bool done = false; // under mutex: the thread has nothing left to do but end
     };
     static void runOutput(Shared &shared);
 
     std::shared_ptr<Shared> shared_;
-    QThread *thread_;
+    // Joined, not only waited for: a thread that has finished its work still frees what the
+    // toolkit keeps for it as it ends, and the process must not end before that.
+    std::thread thread_;
     bool opening_ = false;
 };
 
