@@ -32,8 +32,9 @@ bash scripts/with-services.sh --server pulseaudio bash scripts/with-wine.sh bash
   exit "$status"' || status=1
 # Wine's sound driver plays into PipeWire's PulseAudio server alike: the tone tests again there.
 # Beside two busy loops the Windows output under Wine still breaks a tone there now and then (a
-# hole in 1 of 2 runs of twenty tones, against none on PulseAudio): that test stays PulseAudio's
-# until the output keeps Wine's driver fed on PipeWire too.
+# hole in 1 of 8 runs of twenty tones on a quiet machine, in 5 of 6 beside a build; about 1 in 8
+# on PulseAudio either way, which the second attempt covers): that test stays PulseAudio's until
+# the output keeps Wine's driver fed on PipeWire too.
 bash scripts/with-services.sh --server pipewire bash scripts/with-wine.sh \
   ctest --preset windows --label-regex sound-server --exclude-regex TwentyTonesBesideTwoBusyLoops \
     --repeat until-pass:2 || status=1
