@@ -37,7 +37,14 @@ struct StoredValue {
     QString text;
 };
 
-void PrintTo(const StoredValue &v, std::ostream *os) { *os << v.type << ' ' << v.data.left(40).toStdString(); }
+// Names the case in the test's name: its type and data, a long one cut and followed by its
+// length, so that two long values differing only at their ends keep names of their own.
+void PrintTo(const StoredValue &v, std::ostream *os)
+{
+    *os << v.type << ' ' << v.data.left(40).toStdString();
+    if (v.data.size() > 40)
+        *os << "... (" << v.data.size() << ')';
+}
 
 class StoredValueTest : public UserRegistryTest, public ::testing::WithParamInterface<StoredValue> {};
 
