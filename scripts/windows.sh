@@ -35,9 +35,13 @@ bash scripts/with-services.sh --server pulseaudio bash scripts/with-wine.sh bash
 # hole in 1 of 8 runs of twenty tones on a quiet machine, in 5 of 6 beside a build; about 1 in 8
 # on PulseAudio either way, which the second attempt covers): that test stays PulseAudio's until
 # the output keeps Wine's driver fed on PipeWire too.
-bash scripts/with-services.sh --server pipewire bash scripts/with-wine.sh \
+# The Windows program's own tones, as built and as installed, are heard there too.
+bash scripts/with-services.sh --server pipewire bash scripts/with-wine.sh bash -c '
+  status=0
   ctest --preset windows --label-regex sound-server --exclude-regex TwentyTonesBesideTwoBusyLoops \
     --repeat until-pass:2 || status=1
+  ctest --preset default --label-regex windows-hears-tones || status=1
+  exit "$status"' || status=1
 [[ $status -eq 0 ]] || exit "$status"
 echo "The installer and the zip:" >&2
 ls -l build-windows/release >&2
