@@ -50,13 +50,10 @@ constexpr int kLeadAfterQuietMs = 3;
 // it has already handed on. PulseAudio places such a clip exactly, and plays it at once.
 constexpr int kPipeWireLeadMs = 1;
 
-// How long a clip's tone lasts: up to its last sample that is not silence (128).
+// How long a clip's tone lasts.
 pa_usec_t toneLength(const QByteArray &clip)
 {
-    qsizetype end = clip.size();
-    while (end > 0 && static_cast<unsigned char>(clip[end - 1]) == 128)
-        --end;
-    return static_cast<pa_usec_t>(end) * 1'000'000 / ToneOutputApi::kSampleRate;
+    return static_cast<pa_usec_t>(ToneStream::toneEnd(clip)) * 1'000'000 / ToneOutputApi::kSampleRate;
 }
 
 // The sink's rate, unless converting the clips to it would take an unreasonable filter (a rate

@@ -8,13 +8,16 @@ namespace korvala {
 ToneStream::ToneStream(std::array<QByteArray, 4> clips)
     : clips_(std::move(clips))
 {
-    for (std::size_t c = 0; c < clips_.size(); ++c) {
-        const QByteArray &clip = clips_[c];
-        qint64 end = clip.size();
-        while (end > 0 && static_cast<unsigned char>(clip[end - 1]) == 128)
-            --end;
-        toneEnds_[c] = end;
-    }
+    for (std::size_t c = 0; c < clips_.size(); ++c)
+        toneEnds_[c] = toneEnd(clips_[c]);
+}
+
+qint64 ToneStream::toneEnd(const QByteArray &clip)
+{
+    qint64 end = clip.size();
+    while (end > 0 && static_cast<unsigned char>(clip[end - 1]) == 128)
+        --end;
+    return end;
 }
 
 bool ToneStream::request(int colour)

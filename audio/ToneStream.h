@@ -18,6 +18,9 @@ public:
     // clip makes its colour silent.
     explicit ToneStream(std::array<QByteArray, 4> clips);
 
+    // Where a clip's tone ends: after its last sample that is not silence (128).
+    static qint64 toneEnd(const QByteArray &clip);
+
     // Any thread. Starts the clip of the given colour at the next read; other colour codes,
     // and colours without a clip, are ignored. True when the request was taken.
     bool request(int colour);
