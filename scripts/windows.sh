@@ -4,7 +4,7 @@
 # build-windows/release/, and runs its whole suite under Wine: the unit tests, built for
 # Windows, and the end-to-end tests, which the Linux build (build/) runs, playing the Windows
 # program, as built and as installed, on a private X server, listening at the private sound
-# server.
+# server. With --build-only it stops once the Windows build, its installer and its zip are made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -19,6 +19,7 @@ fi
 cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows
 cmake --build --preset windows --target korvala_release
+[[ "${1:-}" == "--build-only" ]] && exit 0
 cmake --preset default -DKORVALA_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build --preset default
 status=0
