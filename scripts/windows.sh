@@ -34,9 +34,9 @@ bash scripts/with-services.sh --server pulseaudio bash scripts/with-wine.sh bash
 # Wine's sound driver plays into PipeWire's PulseAudio server alike: the tone tests again there.
 # Beside two busy loops a tone breaks there now and then (a hole in 1 of 8 runs of twenty tones
 # on a quiet machine, in 4 or 5 of 6 beside other work; about 1 in 8 on PulseAudio, which the
-# second attempt covers). The output keeps Wine's buffer full meanwhile: what runs short is the
-# server's part, at PipeWire's 256-frame quantum (none of 6 broke at 1024), so that test stays
-# PulseAudio's (docs/performance.md).
+# second attempt covers). The output keeps Wine's buffer full meanwhile: what runs short is
+# most likely the server's part, at PipeWire's 256-frame quantum (none of 6 broke at 1024), so
+# that test stays PulseAudio's (docs/performance.md).
 # The Windows program's own tones, as built and as installed, are heard there too.
 bash scripts/with-services.sh --server pipewire bash scripts/with-wine.sh bash -c '
   status=0
