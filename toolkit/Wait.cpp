@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <chrono>
@@ -13,6 +14,7 @@ namespace korvala {
 namespace {
 
 bool abandoned = false;
+int running = 0; // Waits under way on this thread, the nested ones counted
 
 // The kernel may let a blocking poll oversleep by about 0.1% of its timeout (more for a
 // niced process): 2.5 ms on a 2 s wait. A long wait is therefore woken a little early and
@@ -35,6 +37,14 @@ void Wait(int ms)
     }
     QElapsedTimer clock; // monotonic
     clock.start();
+    ++running;
+    const auto leave = qScopeGuard([] {
+        // A nested Wait runs inside a pass of the enclosing one, whose wake-up may have come
+        // and gone meanwhile. Windows' event loop, and Qt's own on Linux, then block for good
+        // once the handler that waited returns, unless an event is pending: leave one.
+        if (--running > 0)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    });
     // Only wakes the event loop. It is re-armed on every pass, so a wake-up that comes early
     // (or one swallowed by a nested wait) cannot leave us blocked.
     QTimer wake;
