@@ -40,8 +40,8 @@ void Wait(int ms)
     ++running;
     const auto leave = qScopeGuard([] {
         // A nested Wait runs inside a pass of the enclosing one, whose wake-up may have come
-        // and gone meanwhile. Windows' event loop, and Qt's own on Linux, then block for good
-        // once the handler that waited returns, unless an event is pending: leave one.
+        // and gone meanwhile. Once the handler that waited returns, Windows' event loop and
+        // Qt's own on Linux block until the next input, unless an event is pending: leave one.
         if (--running > 0)
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
     });
